@@ -1,0 +1,41 @@
+# Two entry points for a fresh Debian 12 machine: `make run` and `make test`.
+BUILD      ?= build
+SAN_BUILD  ?= build-san
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+CMAKE_FLAGS ?=
+
+.PHONY: deps build run test bench fuzz clean
+
+deps:
+	./scripts/install-deps
+
+build: deps
+	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
+	cmake --build $(BUILD)
+
+run: build
+	./$(BUILD)/tarvelo
+
+# The lyrics core runs a second time under AddressSanitizer and UBSan.
+test: build
+	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARVELO_LYRICS_ONLY=ON \
+	  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all"
+	cmake --build $(SAN_BUILD)
+	cd $(BUILD) && ctest --output-on-failure --timeout 300
+	cd $(SAN_BUILD) && ctest --output-on-failure --timeout 300
+
+bench: build
+	for b in $(BUILD)/bench/*_bench; do $$b; done
+
+fuzz: deps
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	  -DTARVELO_LYRICS_ONLY=ON -DTARVELO_FUZZ=ON
+	cmake --build $(FUZZ_BUILD)
+	for f in $(FUZZ_BUILD)/fuzz/*_fuzz; do \
+	  mkdir -p fuzz-corpus/$$(basename $$f); \
+	  $$f -max_total_time=$(FUZZ_SECONDS) fuzz-corpus/$$(basename $$f) || exit 1; \
+	done
+
+clean:
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace lyrics {
+
+enum class TextEncoding { kUtf8, kUtf8Bom, kUtf16LeBom, kUtf16BeBom, kGb18030 };
+
+struct DecodedText {
+  std::string utf8;       // BOM removed
+  TextEncoding encoding;  // how the bytes were read, to write them back alike
+};
+
+// BOM (UTF-8, UTF-16 LE/BE), else valid UTF-8, else GB18030. Throws lyrics::Error
+// for bytes none of these decode, and for NUL bytes outside UTF-16.
+DecodedText DecodeText(std::string_view bytes);
+
+// The UTF-8 text in the given encoding, BOM included where it has one. Throws
+// lyrics::Error naming the first character the encoding cannot hold.
+std::string EncodeText(std::string_view utf8, TextEncoding encoding);
+
+// The name written in an "[encoding:...]" line for text written in this encoding,
+// e.g. "utf-8", "gbk".
+std::string EncodingName(std::string_view utf8, TextEncoding encoding);
+
+}  // namespace lyrics
