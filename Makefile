@@ -5,7 +5,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS ?=
 
-.PHONY: deps build run test bench fuzz clean
+.PHONY: deps build run test bench fuzz tidy clean
 
 deps:
 	./scripts/install-deps
@@ -36,6 +36,9 @@ fuzz: deps
 	  mkdir -p fuzz-corpus/$$(basename $$f); \
 	  $$f -max_total_time=$(FUZZ_SECONDS) fuzz-corpus/$$(basename $$f) || exit 1; \
 	done
+
+tidy: build
+	run-clang-tidy -quiet -p $(BUILD) '/(lyrics|playback|app)/'
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)
