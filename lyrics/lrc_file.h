@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "lyric_lines.h"
-#include "text_encoding.h"
+#include "lyrics/lyric_lines.h"
+#include "lyrics/text_encoding.h"
 
 namespace lyrics {
 

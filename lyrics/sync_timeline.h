@@ -3,8 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
-#include "lyric_lines.h"
+#include "lyrics/lyric_lines.h"
 
 namespace lyrics {
 
@@ -17,6 +18,13 @@ class SyncTimeline {
 
   // nullopt before the first tagged line's time, or when no line is tagged.
   std::optional<std::size_t> LineAt(std::int64_t position_ms) const;
+
+ private:
+  struct Cue {
+    std::int64_t time_ms;
+    std::size_t line;
+  };
+  std::vector<Cue> cues_;  // by time, one per time: the earliest line holding it
 };
 
 }  // namespace lyrics

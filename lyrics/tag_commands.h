@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "sheet_editor.h"
+#include "lyrics/sheet_editor.h"
 
 namespace lyrics {
 

@@ -1,0 +1,110 @@
+#include "lyrics/lrc_file.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "lyrics/error.h"
+#include "lyrics/file_io.h"
+
+namespace lyrics {
+namespace {
+
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// An ID tag line: "[" letters ":" anything "]", e.g. "[ti:Song]" or "[offset:+200]".
+bool IsIdTagLine(std::string_view line) {
+  if (line.size() < 4 || line.front() != '[' || line.back() != ']') return false;
+  const std::size_t colon = line.find(':');
+  return colon != std::string_view::npos && colon > 1 &&
+         std::all_of(line.begin() + 1, line.begin() + colon, IsAsciiLetter);
+}
+
+// The field a leading ID tag fills, if it fills one that is still empty. The
+// encoding line has no field: the close prompt writes a fresh one on each save.
+std::optional<std::string>* FieldFor(std::string_view key, LoadedLyrics& loaded,
+                                     std::optional<std::string>& encoding) {
+  const std::pair<std::string_view, std::optional<std::string>*> fields[] = {
+      {"ti", &loaded.title}, {"ar", &loaded.artist},  {"al", &loaded.album},
+      {"by", &loaded.editor}, {"encoding", &encoding}};
+  for (const auto& [name, field] : fields) {
+    if (name == key) return field->has_value() ? nullptr : field;
+  }
+  return nullptr;
+}
+
+// Moves the values of the file's leading header lines into the fields and takes
+// those lines out of the sheet. Other ID tags, and repeats, stay as lines.
+void TakeHeaderLines(LoadedLyrics& loaded) {
+  SheetLines& lines = loaded.lines;
+  const auto block_end = std::find_if_not(lines.begin(), lines.end(),
+                                          [](const std::string& line) { return IsIdTagLine(line); });
+  std::optional<std::string> encoding;
+  auto kept_end = lines.begin();
+  for (auto line = lines.begin(); line != block_end; ++line) {
+    const std::size_t colon = line->find(':');
+    if (auto* field = FieldFor(std::string_view(*line).substr(1, colon - 1), loaded, encoding)) {
+      *field = line->substr(colon + 1, line->size() - colon - 2);
+    } else {
+      *kept_end++ = std::move(*line);
+    }
+  }
+  lines.erase(kept_end, block_end);
+  if (lines.empty()) lines.emplace_back();
+}
+
+}  // namespace
+
+LoadedLyrics ParseLyrics(std::string_view bytes) {
+  DecodedText decoded = DecodeText(bytes);
+  LoadedLyrics loaded;
+  loaded.lines = SplitLines(decoded.utf8);
+  loaded.encoding = decoded.encoding;
+  TakeHeaderLines(loaded);
+  return loaded;
+}
+
+LoadedLyrics LoadLyricsFile(const std::filesystem::path& path) {
+  const std::string bytes = ReadFileBytes(path);
+  try {
+    return ParseLyrics(bytes);
+  } catch (const Error& e) {
+    throw Error("无法载入“" + path.string() + "”：" + e.what());
+  }
+}
+
+std::string LrcText(const LrcHeader& header, const SheetLines& lines,
+                    std::optional<std::string_view> encoding_name) {
+  std::string text;
+  std::size_t size = 64 + header.title.size() + header.artist.size() + header.album.size() +
+                     header.editor.size();
+  for (const std::string& line : lines) size += line.size() + 2;
+  text.reserve(size);
+  const auto add_line = [&text](std::string_view a, std::string_view b = {},
+                                std::string_view c = {}) {
+    text.append(a).append(b).append(c).append("\r\n");
+  };
+  add_line("[ti:", header.title, "]");
+  add_line("[ar:", header.artist, "]");
+  add_line("[al:", header.album, "]");
+  add_line("[by:", header.editor, "]");
+  if (encoding_name) add_line("[encoding:", *encoding_name, "]");
+  for (const std::string& line : lines) add_line(line);
+  return text;
+}
+
+void SaveLrcFile(const std::filesystem::path& path, const LrcHeader& header,
+                 const SheetLines& lines, TextEncoding encoding, SaveVariant variant) {
+  std::optional<std::string> encoding_name;
+  if (variant == SaveVariant::kClosePrompt) {
+    encoding_name = EncodingName(LrcText(header, lines, std::nullopt), encoding);
+  }
+  std::string bytes;
+  try {
+    bytes = EncodeText(LrcText(header, lines, encoding_name), encoding);
+  } catch (const Error& e) {
+    throw Error("无法保存“" + path.string() + "”：" + e.what());
+  }
+  WriteFileAtomically(path, bytes);
+}
+
+}  // namespace lyrics

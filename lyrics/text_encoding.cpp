@@ -1,0 +1,120 @@
+#include "lyrics/text_encoding.h"
+
+#include <array>
+
+#include "lyrics/error.h"
+#include "lyrics/iconv_converter.h"
+#include "lyrics/utf8.h"
+
+namespace lyrics {
+namespace {
+
+std::string_view Bom(TextEncoding encoding) {
+  switch (encoding) {
+    case TextEncoding::kUtf8Bom: return "\xEF\xBB\xBF";
+    case TextEncoding::kUtf16LeBom: return "\xFF\xFE";
+    case TextEncoding::kUtf16BeBom: return "\xFE\xFF";
+    default: return {};
+  }
+}
+
+const char* IconvName(TextEncoding encoding) {
+  switch (encoding) {
+    case TextEncoding::kUtf16LeBom: return "UTF-16LE";
+    case TextEncoding::kUtf16BeBom: return "UTF-16BE";
+    case TextEncoding::kGb18030: return "GB18030";
+    default: return "UTF-8";
+  }
+}
+
+bool IsUtf8(TextEncoding encoding) {
+  return encoding == TextEncoding::kUtf8 || encoding == TextEncoding::kUtf8Bom;
+}
+
+std::string OffsetText(std::size_t offset) { return "第 " + std::to_string(offset) + " 字节"; }
+
+void RefuseNul(std::string_view text) {
+  if (text.find('\0') != std::string_view::npos) {
+    throw Error("含有 NUL 字节，不是歌词文本");
+  }
+}
+
+void RefuseInvalidUtf8(std::string_view text, std::size_t offset_base) {
+  const std::size_t bad = FirstInvalidUtf8(text);
+  if (bad != std::string_view::npos) {
+    throw Error("不是有效的 UTF-8 文本（" + OffsetText(offset_base + bad) + "）");
+  }
+}
+
+// The text after the BOM, decoded to UTF-8.
+std::string DecodeBody(std::string_view bytes, TextEncoding encoding) {
+  const std::string_view body = bytes.substr(Bom(encoding).size());
+  if (IsUtf8(encoding)) {
+    RefuseInvalidUtf8(body, Bom(encoding).size());
+    return std::string(body);
+  }
+  try {
+    return IconvConverter("UTF-8", IconvName(encoding)).Convert(body);
+  } catch (const ConversionError& e) {
+    throw Error(std::string("不是有效的 ") + IconvName(encoding) + " 文本（" +
+                OffsetText(Bom(encoding).size() + e.offset()) + "，" + e.what() + "）");
+  }
+}
+
+// No BOM: valid UTF-8, else GB18030, the superset of the GBK that older tools wrote.
+DecodedText DecodeUnmarked(std::string_view bytes) {
+  RefuseNul(bytes);
+  const std::size_t bad_utf8 = FirstInvalidUtf8(bytes);
+  if (bad_utf8 == std::string_view::npos) return {std::string(bytes), TextEncoding::kUtf8};
+  try {
+    return {IconvConverter("UTF-8", "GB18030").Convert(bytes), TextEncoding::kGb18030};
+  } catch (const ConversionError& e) {
+    throw Error("无法识别文本编码：既不是 UTF-8（" + OffsetText(bad_utf8) +
+                "无效），也不是 GB18030/GBK（" + OffsetText(e.offset()) + "无效）");
+  }
+}
+
+}  // namespace
+
+DecodedText DecodeText(std::string_view bytes) {
+  constexpr std::array kMarked = {TextEncoding::kUtf8Bom, TextEncoding::kUtf16LeBom,
+                                  TextEncoding::kUtf16BeBom};
+  for (const TextEncoding encoding : kMarked) {
+    if (bytes.starts_with(Bom(encoding))) {
+      DecodedText decoded{DecodeBody(bytes, encoding), encoding};
+      RefuseNul(decoded.utf8);
+      return decoded;
+    }
+  }
+  return DecodeUnmarked(bytes);
+}
+
+std::string EncodeText(std::string_view utf8, TextEncoding encoding) {
+  RefuseInvalidUtf8(utf8, 0);
+  std::string bytes(Bom(encoding));
+  if (IsUtf8(encoding)) return bytes.append(utf8);
+  try {
+    return bytes.append(IconvConverter(IconvName(encoding), "UTF-8").Convert(utf8));
+  } catch (const ConversionError& e) {
+    throw Error(DescribeCharAt(utf8, e.offset()) + " 无法以 " + IconvName(encoding) +
+                " 编码保存");
+  }
+}
+
+std::string EncodingName(std::string_view utf8, TextEncoding encoding) {
+  switch (encoding) {
+    case TextEncoding::kUtf16LeBom: return "utf-16le";
+    case TextEncoding::kUtf16BeBom: return "utf-16be";
+    case TextEncoding::kGb18030: break;
+    default: return "utf-8";
+  }
+  // "gbk" only when a GBK reader gets exactly the bytes that are written.
+  try {
+    return IconvConverter("GBK", "UTF-8").Convert(utf8) == EncodeText(utf8, encoding) ? "gbk"
+                                                                                      : "gb18030";
+  } catch (const ConversionError&) {
+    return "gb18030";
+  }
+}
+
+}  // namespace lyrics

@@ -1,0 +1,59 @@
+#include "lyrics/tag_commands.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/lyrics/memory_sheet_editor.h"
+
+namespace lyrics {
+namespace {
+
+TEST(AddTag, StampsTheCaretLineAndMovesDownInTheDownKeyColumn) {
+  MemorySheetEditor editor({"first line", "ab", "third"}, 0);
+  AddTag(editor, true, "01:23.45");
+  EXPECT_EQ(editor.lines(), (SheetLines{"[01:23.45]first line", "ab", "third"}));
+  EXPECT_EQ(editor.CaretLine(), 1);
+  EXPECT_EQ(editor.caret_column(), 2u);  // from the end of the stamped line, clamped
+
+  AddTag(editor, true, "01:24.00");  // repeated presses stamp consecutive lines
+  AddTag(editor, true, "01:25.00");
+  AddTag(editor, true, "01:26.00");  // the last line: stamped, the caret stays
+  EXPECT_EQ(editor.lines(),
+            (SheetLines{"[01:23.45]first line", "[01:24.00]ab", "[01:26.00][01:25.00]third"}));
+  EXPECT_EQ(editor.CaretLine(), 2);
+}
+
+TEST(AddTag, OnAnEmptyEditorLeavesOneLineHoldingTheTag) {
+  MemorySheetEditor editor({""});
+  AddTag(editor, true, "00:03.10");
+  EXPECT_EQ(editor.lines(), SheetLines{"[00:03.10]"});
+}
+
+TEST(TagCommands, WithoutMusicAddAndDeleteChangeNothing) {
+  MemorySheetEditor editor({"[00:01.00]a", "b"}, 0);
+  AddTag(editor, false, "00:05.00");
+  DeleteTag(editor, false);
+  EXPECT_EQ(editor.lines(), (SheetLines{"[00:01.00]a", "b"}));
+  EXPECT_EQ(editor.CaretLine(), 0);
+  EXPECT_EQ(editor.writes(), 0);
+}
+
+TEST(DeleteTag, RemovesOnlyTheFirstTimeTagAndMovesDown) {
+  MemorySheetEditor editor({"[00:12.50][00:10.00]Hello", "[00:01.00]x]y", "a]b", "[ti:Song]"}, 0);
+  for (int i = 0; i < 4; ++i) DeleteTag(editor, true);
+  EXPECT_EQ(editor.lines(), (SheetLines{"[00:10.00]Hello", "x]y", "a]b", "[ti:Song]"}));
+  EXPECT_EQ(editor.CaretLine(), 3);
+  EXPECT_EQ(editor.writes(), 2);  // untagged lines are passed over, not rewritten
+}
+
+TEST(ClearAllTags, RemovesLeadingTimeTagsEverywhereAndWritesOnlyChangedLines) {
+  MemorySheetEditor editor({"[ti:Song]", "[00:12.50][00:10.00]Hello", "[00:01.00]x]y", "a]b",
+                            "[00:02.00]", "plain"},
+                           5);
+  ClearAllTags(editor);
+  EXPECT_EQ(editor.lines(), (SheetLines{"[ti:Song]", "Hello", "x]y", "a]b", "", "plain"}));
+  EXPECT_EQ(editor.writes(), 3);
+  EXPECT_EQ(editor.CaretLine(), 1);  // the topmost changed line is written last
+}
+
+}  // namespace
+}  // namespace lyrics

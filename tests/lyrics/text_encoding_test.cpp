@@ -1,0 +1,84 @@
+#include "lyrics/text_encoding.h"
+
+#include <gtest/gtest.h>
+
+#include "lyrics/error.h"
+
+namespace lyrics {
+namespace {
+
+using namespace std::string_literals;
+
+TEST(TextEncoding, DetectsDecodesAndWritesBackByteForByte) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* utf8;
+    TextEncoding encoding;
+  } cases[] = {
+      {"UTF-8", "\xE6\xAD\x8C\xE8\xAF\x8D a", "歌词 a", TextEncoding::kUtf8},
+      {"UTF-8 with BOM", "\xEF\xBB\xBF\xE6\xAD\x8C\xE8\xAF\x8D", "歌词", TextEncoding::kUtf8Bom},
+      {"UTF-16LE", "\xFF\xFE\x4C\x6B\xCD\x8B\x61\x00"s, "歌词a", TextEncoding::kUtf16LeBom},
+      {"UTF-16BE", "\xFE\xFF\x6B\x4C\x8B\xCD\x00\x61"s, "歌词a", TextEncoding::kUtf16BeBom},
+      {"GBK", "\xB8\xE8\xB4\xCA a", "歌词 a", TextEncoding::kGb18030},
+      {"GBK, trail byte 0x5D", "[\x9B\x5D]", "[沒]", TextEncoding::kGb18030},
+      {"GB18030 four-byte", "\xB8\xE8\x94\x39\xFC\x36", "歌😀", TextEncoding::kGb18030},
+      {"empty", "", "", TextEncoding::kUtf8},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DecodedText decoded = DecodeText(c.bytes);
+    EXPECT_EQ(decoded.utf8, c.utf8);
+    EXPECT_EQ(decoded.encoding, c.encoding);
+    EXPECT_EQ(EncodeText(decoded.utf8, decoded.encoding), c.bytes);
+  }
+}
+
+TEST(TextEncoding, RefusesWhatIsNotText) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* reason;
+  } cases[] = {
+      {"NUL byte", "ab\0cd"s, "NUL"},
+      {"NUL character in UTF-16", "\xFF\xFE\x61\x00\x00\x00"s, "NUL"},
+      {"neither UTF-8 nor GB18030", "ok \xFF\xFE\xFF", "UTF-8"},
+      {"GBK cut in the middle of a character", "\xB8\xE8\xB4", "GB18030"},
+      {"UTF-8 BOM before GBK bytes", "\xEF\xBB\xBF\xB8\xE8", "UTF-8"},
+      {"odd length UTF-16", "\xFF\xFE\x61", "UTF-16LE"},
+      {"lone surrogate in UTF-16", "\xFE\xFF\xD8\x00\x00\x61"s, "UTF-16BE"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      DecodeText(c.bytes);
+      ADD_FAILURE() << "decoded";
+    } catch (const Error& e) {
+      EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(TextEncoding, NamesTheCharacterTheEncodingCannotHold) {
+  // A private-use code point that GB18030 gave to a real character in 2005.
+  try {
+    EncodeText("ok \xEE\x9E\x8D", TextEncoding::kGb18030);
+    FAIL() << "encoded";
+  } catch (const Error& e) {
+    EXPECT_NE(std::string(e.what()).find("U+E78D"), std::string::npos) << e.what();
+  }
+  EXPECT_THROW(EncodeText("\xB8\xE8", TextEncoding::kUtf8), Error);
+}
+
+TEST(TextEncoding, NameSaysWhatIsActuallyWritten) {
+  EXPECT_EQ(EncodingName("歌词", TextEncoding::kUtf8), "utf-8");
+  EXPECT_EQ(EncodingName("歌词", TextEncoding::kUtf8Bom), "utf-8");
+  EXPECT_EQ(EncodingName("歌词", TextEncoding::kUtf16LeBom), "utf-16le");
+  EXPECT_EQ(EncodingName("歌词", TextEncoding::kUtf16BeBom), "utf-16be");
+  EXPECT_EQ(EncodingName("歌词", TextEncoding::kGb18030), "gbk");
+  EXPECT_EQ(EncodingName("歌😀", TextEncoding::kGb18030), "gb18030");
+  EXPECT_EQ(EncodingName("5€", TextEncoding::kGb18030), "gb18030");  // GBK writes € otherwise
+}
+
+}  // namespace
+}  // namespace lyrics

@@ -1,0 +1,69 @@
+#include "lyrics/time_tag.h"
+
+#include <gtest/gtest.h>
+
+namespace lyrics {
+namespace {
+
+TEST(TimeTag, ReadsEveryAllowedForm) {
+  const struct {
+    const char* line;
+    std::size_t length;
+    std::int64_t ms;
+  } cases[] = {
+      {"[1:02]a", 6, 62'000},
+      {"[01:02.3]a", 9, 62'300},
+      {"[01:02.34]a", 10, 62'340},
+      {"[01:02.345]a", 11, 62'345},
+      {"[100:00.00]", 11, 6'000'000},
+      {"[00:00.00][00:09.00]", 10, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(LeadingTimeTagLength(c.line), c.length);
+    EXPECT_EQ(LeadingTimeTagMs(c.line), c.ms);
+  }
+}
+
+TEST(TimeTag, RefusesWhatIsNotATimeAtTheFront) {
+  for (const char* line : {"", "words", " [00:01.00]", "[ti:Song]", "[:01.00]", "[01:2]",
+                           "[01:02.]", "[01:02.3456]", "[01:60.00]", "[01:02.34", "[01:02,34]",
+                           "[Label1]", "a]b", "[-1:02]"}) {
+    SCOPED_TRACE(line);
+    EXPECT_EQ(LeadingTimeTagLength(line), 0u);
+    EXPECT_EQ(LeadingTimeTagMs(line), std::nullopt);
+  }
+}
+
+TEST(TimeTag, HugeMinutesDoNotOverflow) {
+  EXPECT_GT(LeadingTimeTagMs("[99999999999999999999999:00]"), 0);
+}
+
+TEST(TimeTag, StampingPutsTheNewerTagFirst) {
+  EXPECT_EQ(StampedLine("[01:23.45]words", "01:30.10"), "[01:30.10][01:23.45]words");
+  EXPECT_EQ(StampedLine("", "00:00.00"), "[00:00.00]");
+}
+
+TEST(TimeTag, RemovalTakesOnlyTimeTagsFromTheFront) {
+  const struct {
+    const char* line;
+    const char* without_first;
+    const char* without_all;
+  } cases[] = {
+      {"[00:12.50][00:10.00]Hello", "[00:10.00]Hello", "Hello"},
+      {"[00:01.00]x]y", "x]y", "x]y"},
+      {"a]b", "a]b", "a]b"},
+      {"[ti:Song]", "[ti:Song]", "[ti:Song]"},
+      {"[00:01.00][ar:x][00:02.00]y", "[ar:x][00:02.00]y", "[ar:x][00:02.00]y"},
+      {"words [00:01.00]", "words [00:01.00]", "words [00:01.00]"},
+      {"[00:01.00]", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(WithoutFirstTimeTag(c.line), c.without_first);
+    EXPECT_EQ(WithoutLeadingTimeTags(c.line), c.without_all);
+  }
+}
+
+}  // namespace
+}  // namespace lyrics
