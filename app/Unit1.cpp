@@ -1,0 +1,229 @@
+#include "app/Unit1.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSessionManager>
+#include <QTimer>
+
+#include "app/command_guard.h"
+#include "app/date_time_text.h"
+#include "app/lrc_save_target.h"
+#include "app/plain_text_sheet.h"
+#include "app/qt_compat.h"
+#include "app/qt_prompts.h"
+#include "app/sheet_text.h"
+#include "lyrics/clock_text.h"
+#include "lyrics/tag_commands.h"
+
+namespace {
+
+const QString kWindowCaption = QStringLiteral("Tarvelo");
+
+}  // namespace
+
+TForm1::TForm1(std::string audio_sink, std::unique_ptr<app::Prompts> prompts)
+    : prompts_(prompts ? std::move(prompts) : std::make_unique<app::QtPrompts>(this)),
+      transport_(*this, std::move(audio_sink)) {
+  setObjectName("Form1");
+  setWindowTitle(kWindowCaption);
+  CreateControls();
+  CreateMainMenu();
+  CreatePopupMenu();
+  FitToWorkArea();
+  connect(screen(), &QScreen::availableGeometryChanged, this, &TForm1::FitToWorkArea);
+  connect(qApp, &QGuiApplication::commitDataRequest, this, &TForm1::AnswerSessionEnd);
+  RichEdit1->setFocus();
+  FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+int TForm1::PlayState() const { return transport_.PlayState(); }
+
+bool TForm1::PreviewOn() const { return timeline_.has_value(); }
+
+void TForm1::FormCreate() {
+  // The clock reads a time from the start, so no stamp can carry a caption.
+  Label1->setText(app::ToQt(lyrics::ClockText(0)));
+}
+
+bool TForm1::FormCloseQuery() {
+  if (session_end_approved_ || app::IsSheetEmpty(*RichEdit1)) return true;
+  switch (prompts_->Ask(QStringLiteral("关闭前请确认你是否需要保存!"),
+                        {app::Answer::kYes, app::Answer::kNo, app::Answer::kCancel})) {
+    case app::Answer::kYes: return SaveBeforeClose();
+    case app::Answer::kNo: return true;
+    default: return false;
+  }
+}
+
+void TForm1::N2Click() {
+  app::ClearSheet(*RichEdit1);
+  encoding_ = lyrics::TextEncoding::kUtf8;
+}
+
+void TForm1::LRC1Click() {
+  const std::optional<QString> file =
+      prompts_->OpenFileName(QStringLiteral("打开歌词"), QStringLiteral("所支持文件类型 (*.txt *.lrc)"));
+  if (file) ShowLyrics(lyrics::LoadLyricsFile(app::ToPath(*file)));
+  RichEdit1->show();
+  RichEdit1->raise();
+}
+
+void TForm1::MP31Click() {
+  const std::optional<QString> file = prompts_->OpenFileName(
+      QStringLiteral("载入音乐"), QStringLiteral("所支持音乐类型 (*.mp3 *.wav *.wma *.mid *.asf)"));
+  if (file) transport_.LoadMusic(app::FromQt(*file));
+}
+
+void TForm1::N4Click() {
+  const std::optional<std::filesystem::path> target = app::ChooseLrcTarget(*prompts_, Header());
+  if (!target) return;
+  lyrics::SaveLrcFile(*target, Header(), app::SheetLinesOf(*RichEdit1), encoding_,
+                      lyrics::SaveVariant::kPlain);
+  prompts_->Inform(QStringLiteral("Lrc保存成功!"));
+}
+
+void TForm1::N6Click() { close(); }
+void TForm1::N8Click() { RichEdit1->undo(); }
+void TForm1::N10Click() { RichEdit1->copy(); }
+void TForm1::T1Click() { RichEdit1->cut(); }
+void TForm1::V1Click() { RichEdit1->paste(); }
+void TForm1::A1Click() { RichEdit1->selectAll(); }
+
+// The stamp reads the player's position at the press, not the last tick's.
+void TForm1::N13Click() {
+  const bool music_chosen = transport_.MusicChosen();
+  const std::string clock_text = music_chosen ? transport_.ClockTextNow() : std::string();
+  {
+    app::SheetEditStep step(*RichEdit1);
+    app::PlainTextSheet sheet(*RichEdit1);
+    lyrics::AddTag(sheet, music_chosen, clock_text);
+  }
+  if (music_chosen) FocusSheetUnlessHidden();
+}
+
+void TForm1::N14Click() {
+  app::SheetEditStep step(*RichEdit1);
+  app::PlainTextSheet sheet(*RichEdit1, app::PlainTextSheet::CaretDown::kKeyToFocusedControl);
+  lyrics::DeleteTag(sheet, transport_.MusicChosen());
+}
+
+void TForm1::N15Click() {
+  {
+    app::SheetEditStep step(*RichEdit1);
+    app::PlainTextSheet sheet(*RichEdit1);
+    lyrics::ClearAllTags(sheet);
+  }
+  FocusSheetUnlessHidden();
+}
+
+void TForm1::N17Click() { ConvertSheet(&app::ChineseConverter::GBChs2Cht); }
+void TForm1::N18Click() { ConvertSheet(&app::ChineseConverter::GBCht2Chs); }
+void TForm1::N20Click() { transport_.PlayPause(); }
+void TForm1::N21Click() { transport_.Stop(); }
+void TForm1::N10001Click() { transport_.Forward3s(); }
+void TForm1::N10002Click() { transport_.Back3s(); }
+
+void TForm1::N40Click() {
+  app::AppendSheetLine(*RichEdit1, app::DateTimeText(QDateTime::currentDateTime(), QLocale::system()));
+}
+
+void TForm1::tmr1Timer() { transport_.ClockTick(); }
+
+void TForm1::N24Click() {}
+void TForm1::Timer1Timer() {}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  bool may_close = false;
+  app::RunGuarded(*prompts_, [&] { may_close = FormCloseQuery(); });
+  event->setAccepted(may_close);
+}
+
+void TForm1::SetPlayCaption(const std::string& caption) { N20->setText(app::ToQt(caption)); }
+
+void TForm1::SetClockRunning(bool running) {
+  if (running) {
+    tmr1->start();
+  } else {
+    tmr1->stop();
+  }
+}
+
+void TForm1::ShowClockText(const std::string& clock_text) { Label1->setText(app::ToQt(clock_text)); }
+void TForm1::ShowPositionStatus(const std::string& text) { StatusPanels[1]->setText(app::ToQt(text)); }
+void TForm1::ShowLengthStatus(const std::string& text) { StatusPanels[0]->setText(app::ToQt(text)); }
+void TForm1::ShowSongPath(const std::string& text) { StatusPanels[2]->setText(app::ToQt(text)); }
+
+// The caption names the song playing now, not every song loaded since start.
+void TForm1::ShowSongName(const std::string& file_name) {
+  setWindowTitle(file_name.empty() ? kWindowCaption : kWindowCaption + "  " + app::ToQt(file_name));
+}
+
+void TForm1::SetTitleField(const std::string& title) { Edit2->setText(app::ToQt(title)); }
+
+void TForm1::RunGuarded(Handler handler) {
+  app::RunGuarded(*prompts_, [this, handler] { (this->*handler)(); });
+}
+
+// At log-off the session manager asks first; its answer stands for the close
+// that follows.
+void TForm1::AnswerSessionEnd(QSessionManager& manager) {
+  if (!manager.allowsInteraction()) return;
+  bool may_end = false;
+  app::RunGuarded(*prompts_, [&] { may_end = FormCloseQuery(); });
+  manager.release();
+  if (may_end) {
+    session_end_approved_ = true;
+  } else {
+    manager.cancel();
+  }
+}
+
+lyrics::LrcHeader TForm1::Header() const {
+  return {app::FromQt(Edit2->text()), app::FromQt(Edit1->text()), app::FromQt(Edit3->text()),
+          app::FromQt(Edit4->text())};
+}
+
+void TForm1::ShowLyrics(const lyrics::LoadedLyrics& loaded) {
+  const std::array<std::pair<const std::optional<std::string>*, QLineEdit*>, 4> fields = {{
+      {&loaded.artist, Edit1}, {&loaded.title, Edit2}, {&loaded.album, Edit3}, {&loaded.editor, Edit4}}};
+  for (const auto& [value, field] : fields) {
+    if (*value) field->setText(app::ToQt(**value));
+  }
+  app::LoadSheet(*RichEdit1, loaded.lines);
+  encoding_ = loaded.encoding;
+}
+
+// A cancelled dialog keeps the window open with its lyrics; a failed write
+// throws, and the guard around the close shows it and keeps the window open.
+bool TForm1::SaveBeforeClose() {
+  const std::optional<std::filesystem::path> target = app::ChooseLrcTarget(*prompts_, Header());
+  if (!target) return false;
+  lyrics::SaveLrcFile(*target, Header(), app::SheetLinesOf(*RichEdit1), encoding_,
+                      lyrics::SaveVariant::kClosePrompt);
+  return true;
+}
+
+// With the preview showing, the change is made on the hidden sheet and the
+// focus stays where it is.
+void TForm1::FocusSheetUnlessHidden() {
+  if (RichEdit1->isVisibleTo(this)) RichEdit1->setFocus();
+}
+
+void TForm1::ConvertSheet(std::string (app::ChineseConverter::*convert)(std::string_view)) {
+  const std::string converted = (converter_.*convert)(app::FromQt(app::SheetText(*RichEdit1)));
+  app::ReplaceSheetText(*RichEdit1, app::ToQt(converted));
+}
+
+void TForm1::EnterPreview() {}
+void TForm1::LeavePreview() {}

@@ -1,0 +1,176 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/chinese_converter.h"
+#include "app/prompts.h"
+#include "lyrics/lrc_file.h"
+#include "lyrics/sync_timeline.h"
+#include "lyrics/text_encoding.h"
+#include "playback/transport.h"
+#include "playback/transport_view.h"
+
+class QAction;
+class QCloseEvent;
+class QKeySequence;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QSessionManager;
+class QStatusBar;
+class QTimer;
+class QToolBar;
+class QToolButton;
+
+namespace app {
+enum class WindowIcon;
+}
+
+// The main window: the lyric sheet, the four header fields, toolbar, menus,
+// status bar, the clock and the sync preview. Controls keep the form's names
+// (also as objectName). Every handler reached from a menu, shortcut, toolbar
+// button or timer runs inside one error guard.
+class TForm1 : public QMainWindow, private playback::TransportView {
+  Q_OBJECT
+
+ public:
+  // audio_sink: a GStreamer sink description for the player ("fakesink
+  // sync=true" in tests), empty for the desktop's own. prompts: the dialogs and
+  // message boxes; the real ones when null.
+  explicit TForm1(std::string audio_sink = {}, std::unique_ptr<app::Prompts> prompts = nullptr);
+  ~TForm1() override;
+
+  // 1 while a song plays and the clock runs, else 0.
+  int PlayState() const;
+  // The sync preview is on (N24 carries its check mark).
+  bool PreviewOn() const;
+
+  QToolBar* ToolBar1 = nullptr;
+  QToolButton* Image3 = nullptr;  // Load music
+  QToolButton* Image7 = nullptr;  // Load lyrics
+  QToolButton* Image4 = nullptr;  // Add tag
+  QToolButton* Image2 = nullptr;  // Delete tag
+  QToolButton* Image1 = nullptr;  // Play/Pause
+  QToolButton* Image5 = nullptr;  // Stop
+  QPlainTextEdit* RichEdit1 = nullptr;
+  QListWidget* ListBox1 = nullptr;
+  QWidget* Panel1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label4 = nullptr;
+  QLabel* Label5 = nullptr;
+  QLineEdit* Edit1 = nullptr;  // artist
+  QLineEdit* Edit2 = nullptr;  // title
+  QLineEdit* Edit3 = nullptr;  // album
+  QLineEdit* Edit4 = nullptr;  // lyric editor
+  QStatusBar* StatusBar1 = nullptr;
+  std::array<QLabel*, 3> StatusPanels{};  // length, position, song file
+  QLabel* Label1 = nullptr;               // the clock text, hidden
+  QTimer* tmr1 = nullptr;                 // clock tick
+  QTimer* Timer1 = nullptr;               // preview tick
+
+  QAction *N2 = nullptr, *LRC1 = nullptr, *MP31 = nullptr, *N4 = nullptr, *N6 = nullptr;
+  QAction *N8 = nullptr, *N10 = nullptr, *T1 = nullptr, *V1 = nullptr, *A1 = nullptr;
+  QAction *N13 = nullptr, *N14 = nullptr, *N15 = nullptr;
+  QAction *N17 = nullptr, *N18 = nullptr, *N29 = nullptr, *N30 = nullptr, *English1 = nullptr;
+  QAction *N20 = nullptr, *N21 = nullptr, *N10001 = nullptr, *N10002 = nullptr, *N24 = nullptr;
+  QAction *Y1 = nullptr, *Q1 = nullptr;
+  QMenu* PopupMenu1 = nullptr;
+  QAction *N31 = nullptr, *C1 = nullptr, *T2 = nullptr, *V2 = nullptr, *N40 = nullptr, *A2 = nullptr;
+  QAction *N36 = nullptr, *N37 = nullptr, *N38 = nullptr, *N39 = nullptr;
+
+ public slots:
+  void FormCreate();
+  // Whether the window may close: asks to save a non-empty sheet.
+  bool FormCloseQuery();
+  void N2Click();       // New
+  void LRC1Click();     // Load lyrics
+  void MP31Click();     // Load music
+  void N4Click();       // Save
+  void N6Click();       // Exit
+  void N8Click();       // Undo
+  void N10Click();      // Copy
+  void T1Click();       // Cut
+  void V1Click();       // Paste
+  void A1Click();       // Select all
+  void N13Click();      // Add tag
+  void N14Click();      // Delete tag
+  void N15Click();      // Clear all tags
+  void N17Click();      // Simplified to Traditional
+  void N18Click();      // Traditional to Simplified
+  void N20Click();      // Play/Pause
+  void N21Click();      // Stop
+  void N10001Click();   // Forward 3 s
+  void N10002Click();   // Back 3 s
+  void N24Click();      // Sync preview on/off
+  void N40Click();      // Insert date and time
+  void tmr1Timer();     // Clock tick
+  void Timer1Timer();   // Preview tick
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  using Handler = void (TForm1::*)();
+
+  // playback::TransportView
+  void SetPlayCaption(const std::string& caption) override;
+  void SetClockRunning(bool running) override;
+  void ShowClockText(const std::string& clock_text) override;
+  void ShowPositionStatus(const std::string& text) override;
+  void ShowLengthStatus(const std::string& text) override;
+  void ShowSongPath(const std::string& text) override;
+  void ShowSongName(const std::string& file_name) override;
+  void SetTitleField(const std::string& title) override;
+
+  // Building the form (Unit1_layout.cpp).
+  void CreateControls();
+  void CreateToolBar();
+  QToolButton* AddImageButton(const char* name, int width, app::WindowIcon icon, const QString& hint,
+                              Handler handler);
+  QWidget* CreateSheetArea();
+  void CreateHeaderPanel();
+  QLineEdit* AddHeaderField(const char* label_name, QLabel*& label, const QString& caption,
+                            const char* edit_name, int left, int width, int previous_right);
+  void CreateStatusBar();
+  void CreateMainMenu();
+  void CreateEditMenus();
+  void CreateMediaMenus();
+  void CreatePopupMenu();
+  QAction* AddCommand(QMenu* menu, const char* name, const QString& caption, Handler handler,
+                      const QKeySequence& shortcut);
+  QAction* AddCommand(QMenu* menu, const char* name, const QString& caption, Handler handler);
+  QMenu* AddSubmenu(QMenu* parent, const char* name, const QString& caption);
+  void AddSeparator(QMenu* menu, const char* name);
+  void FitToWorkArea();
+
+  void RunGuarded(Handler handler);
+  void AnswerSessionEnd(QSessionManager& manager);
+  lyrics::LrcHeader Header() const;
+  void ShowLyrics(const lyrics::LoadedLyrics& loaded);
+  bool SaveBeforeClose();
+  void FocusSheetUnlessHidden();
+  void ConvertSheet(std::string (app::ChineseConverter::*convert)(std::string_view));
+  void EnterPreview();
+  void LeavePreview();
+
+  std::unique_ptr<app::Prompts> prompts_;
+  playback::Transport transport_;
+  app::ChineseConverter converter_;
+  // The encoding the sheet was loaded in, and so is saved in.
+  lyrics::TextEncoding encoding_ = lyrics::TextEncoding::kUtf8;
+  // The session manager already had its answer: closing asks no more.
+  bool session_end_approved_ = false;
+  // Engaged exactly while the preview is on.
+  std::optional<lyrics::SyncTimeline> timeline_;
+  std::optional<std::size_t> highlighted_line_;
+};

@@ -1,0 +1,290 @@
+// Building the form: controls, menus and their commands, as the form's tables
+// lay them out.
+
+#include <QAction>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/Unit1.h"
+#include "app/window_fonts.h"
+#include "app/window_icons.h"
+
+namespace {
+
+constexpr int kToolBarHeight = 34;
+constexpr int kImageButtonHeight = 32;
+constexpr int kPanelHeight = 33;
+constexpr int kHeaderFieldTop = 6;
+constexpr int kHeaderFieldHeight = 21;
+constexpr int kStatusBarHeight = 19;
+constexpr int kClockTickMs = 1000;
+
+}  // namespace
+
+void TForm1::CreateControls() {
+  setFont(app::WindowFont(app::kFormFontPixels));
+  setWindowIcon(app::IconFor(app::WindowIcon::kNote));
+  CreateToolBar();
+
+  auto* client = new QWidget(this);
+  auto* column = new QVBoxLayout(client);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(CreateSheetArea(), 1);
+  CreateHeaderPanel();
+  column->addWidget(Panel1);
+  setCentralWidget(client);
+
+  Label1 = new QLabel(QStringLiteral("00:00.00"), client);
+  Label1->setObjectName("Label1");
+  Label1->hide();
+  CreateStatusBar();
+
+  tmr1 = new QTimer(this);
+  tmr1->setObjectName("tmr1");
+  tmr1->setInterval(kClockTickMs);
+  connect(tmr1, &QTimer::timeout, this, [this] { RunGuarded(&TForm1::tmr1Timer); });
+}
+
+void TForm1::CreateToolBar() {
+  ToolBar1 = new QToolBar(this);
+  ToolBar1->setObjectName("ToolBar1");
+  ToolBar1->setMovable(false);
+  ToolBar1->setFloatable(false);
+  ToolBar1->setFixedHeight(kToolBarHeight);
+  ToolBar1->setIconSize(QSize(kImageButtonHeight, kImageButtonHeight));
+  addToolBar(Qt::TopToolBarArea, ToolBar1);
+  Image3 = AddImageButton("Image3", 49, app::WindowIcon::kNote, QStringLiteral("载入MP3"),
+                          &TForm1::MP31Click);
+  Image7 = AddImageButton("Image7", 56, app::WindowIcon::kPage, QStringLiteral("载入LRC歌词"),
+                          &TForm1::LRC1Click);
+  Image4 = AddImageButton("Image4", 49, app::WindowIcon::kTag, QStringLiteral("添加标签"),
+                          &TForm1::N13Click);
+  Image2 = AddImageButton("Image2", 56, app::WindowIcon::kTagDelete, QStringLiteral("删除标签"),
+                          &TForm1::N14Click);
+  Image1 = AddImageButton("Image1", 56, app::WindowIcon::kPlayPause, QStringLiteral("播放/暂停"),
+                          &TForm1::N20Click);
+  Image5 = AddImageButton("Image5", 56, app::WindowIcon::kStop, QStringLiteral("停止"),
+                          &TForm1::N21Click);
+}
+
+// The images take no focus, so a click leaves it where it was (Delete tag's
+// Down key goes to that control).
+QToolButton* TForm1::AddImageButton(const char* name, int width, app::WindowIcon icon,
+                                    const QString& hint, Handler handler) {
+  auto* button = new QToolButton(ToolBar1);
+  button->setObjectName(name);
+  button->setIcon(app::IconFor(icon));
+  button->setIconSize(QSize(kImageButtonHeight, kImageButtonHeight));
+  button->setFixedSize(width, kImageButtonHeight);
+  button->setToolTip(hint);
+  button->setAutoRaise(true);
+  button->setFocusPolicy(Qt::NoFocus);
+  connect(button, &QToolButton::clicked, this, [this, handler] { RunGuarded(handler); });
+  ToolBar1->addWidget(button);
+  return button;
+}
+
+// The editor and the preview list share one place; each shows or hides on its
+// own, and the editor covers the list when both show.
+QWidget* TForm1::CreateSheetArea() {
+  auto* area = new QWidget(this);
+  auto* stack = new QGridLayout(area);
+  stack->setContentsMargins(0, 0, 0, 0);
+
+  ListBox1 = new QListWidget(area);
+  ListBox1->setObjectName("ListBox1");
+  ListBox1->setFont(app::WindowFont(app::kSheetFontPixels));
+  ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+  ListBox1->setUniformItemSizes(true);
+  ListBox1->hide();
+  stack->addWidget(ListBox1, 0, 0);
+
+  RichEdit1 = new QPlainTextEdit(area);
+  RichEdit1->setObjectName("RichEdit1");
+  RichEdit1->setFont(app::WindowFont(app::kSheetFontPixels));
+  RichEdit1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(RichEdit1, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { PopupMenu1->popup(RichEdit1->viewport()->mapToGlobal(at)); });
+  stack->addWidget(RichEdit1, 0, 0);
+  return area;
+}
+
+void TForm1::CreateHeaderPanel() {
+  Panel1 = new QWidget(this);
+  Panel1->setObjectName("Panel1");
+  Panel1->setFixedHeight(kPanelHeight);
+  Edit1 = AddHeaderField("Label2", Label2, QStringLiteral("歌手:"), "Edit1", 42, 118, 0);
+  Edit2 = AddHeaderField("Label3", Label3, QStringLiteral("歌曲名:"), "Edit2", 214, 123, 42 + 118);
+  Edit3 = AddHeaderField("Label4", Label4, QStringLiteral("专辑:"), "Edit3", 377, 136, 214 + 123);
+  Edit4 = AddHeaderField("Label5", Label5, QStringLiteral("编辑人:"), "Edit4", 565, 132, 377 + 136);
+  setTabOrder(RichEdit1, Edit1);
+  setTabOrder(Edit1, Edit3);
+  setTabOrder(Edit3, Edit2);
+  setTabOrder(Edit2, Edit4);
+}
+
+// Each label fills the gap before its field, right-aligned against it.
+QLineEdit* TForm1::AddHeaderField(const char* label_name, QLabel*& label, const QString& caption,
+                                  const char* edit_name, int left, int width, int previous_right) {
+  constexpr int kGap = 2;
+  label = new QLabel(caption, Panel1);
+  label->setObjectName(label_name);
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  label->setGeometry(previous_right + kGap, kHeaderFieldTop, left - previous_right - 2 * kGap,
+                     kHeaderFieldHeight);
+  auto* edit = new QLineEdit(Panel1);
+  edit->setObjectName(edit_name);
+  edit->setGeometry(left, kHeaderFieldTop, width, kHeaderFieldHeight);
+  label->setBuddy(edit);
+  return edit;
+}
+
+void TForm1::CreateStatusBar() {
+  StatusBar1 = new QStatusBar(this);
+  StatusBar1->setObjectName("StatusBar1");
+  StatusBar1->setSizeGripEnabled(false);
+  StatusBar1->setFixedHeight(kStatusBarHeight);
+  const std::array<QString, 3> texts = {QStringLiteral("歌曲总长度:"),
+                                        QStringLiteral("当前播放位置:"),
+                                        QStringLiteral("歌曲名:")};
+  const std::array<int, 2> widths = {125, 160};
+  for (std::size_t i = 0; i < StatusPanels.size(); ++i) {
+    StatusPanels[i] = new QLabel(texts[i], StatusBar1);
+    StatusPanels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+    if (i < widths.size()) {
+      StatusPanels[i]->setFixedWidth(widths[i]);
+      StatusBar1->addWidget(StatusPanels[i]);
+    } else {
+      StatusBar1->addWidget(StatusPanels[i], 1);  // the last panel reaches the right edge
+    }
+  }
+  setStatusBar(StatusBar1);
+}
+
+void TForm1::CreateMainMenu() {
+  QMenu* file = AddSubmenu(nullptr, "N1", QStringLiteral("文件(&F)"));
+  N2 = AddCommand(file, "N2", QStringLiteral("新建"), &TForm1::N2Click, QKeySequence(Qt::CTRL | Qt::Key_N));
+  LRC1 = AddCommand(file, "LRC1", QStringLiteral("载入_LRC..."), &TForm1::LRC1Click,
+                    QKeySequence(Qt::CTRL | Qt::Key_O));
+  MP31 = AddCommand(file, "MP31", QStringLiteral("载入_MP3..."), &TForm1::MP31Click,
+                    QKeySequence(Qt::CTRL | Qt::Key_M));
+  AddSeparator(file, "N3");
+  N4 = AddCommand(file, "N4", QStringLiteral("保存..."), &TForm1::N4Click, QKeySequence(Qt::CTRL | Qt::Key_S));
+  AddSeparator(file, "N5");
+  N6 = AddCommand(file, "N6", QStringLiteral("退出(&x)"), &TForm1::N6Click);
+  CreateEditMenus();
+  CreateMediaMenus();
+}
+
+void TForm1::CreateEditMenus() {
+  QMenu* edit = AddSubmenu(nullptr, "N7", QStringLiteral("编辑(&E)"));
+  N8 = AddCommand(edit, "N8", QStringLiteral("撤销(&U)"), &TForm1::N8Click, QKeySequence(Qt::CTRL | Qt::Key_Z));
+  AddSeparator(edit, "N9");
+  N10 = AddCommand(edit, "N10", QStringLiteral("复制(&C)"), &TForm1::N10Click, QKeySequence(Qt::CTRL | Qt::Key_C));
+  T1 = AddCommand(edit, "T1", QStringLiteral("剪切(&T)"), &TForm1::T1Click, QKeySequence(Qt::CTRL | Qt::Key_X));
+  V1 = AddCommand(edit, "V1", QStringLiteral("粘贴(&V)"), &TForm1::V1Click, QKeySequence(Qt::CTRL | Qt::Key_V));
+  AddSeparator(edit, "N11");
+  A1 = AddCommand(edit, "A1", QStringLiteral("全选(&A)"), &TForm1::A1Click, QKeySequence(Qt::CTRL | Qt::Key_A));
+  AddSeparator(edit, "N12");
+  N13 = AddCommand(edit, "N13", QStringLiteral("添加标签"), &TForm1::N13Click, QKeySequence(Qt::Key_F2));
+  N14 = AddCommand(edit, "N14", QStringLiteral("删除标签"), &TForm1::N14Click, QKeySequence(Qt::Key_F3));
+  N15 = AddCommand(edit, "N15", QStringLiteral("清楚所有标签"), &TForm1::N15Click, QKeySequence(Qt::Key_F4));
+
+  QMenu* coding = AddSubmenu(nullptr, "N16", QStringLiteral("编码(&G)"));
+  N17 = AddCommand(coding, "N17", QStringLiteral("简体中文>>繁体中文"), &TForm1::N17Click);
+  N18 = AddCommand(coding, "N18", QStringLiteral("繁体中文>>简体中文"), &TForm1::N18Click);
+  AddSeparator(coding, "N27");
+  QMenu* language = AddSubmenu(coding, "N28", QStringLiteral("语言"));
+  N29 = AddCommand(language, "N29", QStringLiteral("简体中文"), nullptr);
+  N30 = AddCommand(language, "N30", QStringLiteral("繁体中文"), nullptr);
+  English1 = AddCommand(language, "English1", QStringLiteral("English"), nullptr);
+}
+
+void TForm1::CreateMediaMenus() {
+  QMenu* media = AddSubmenu(nullptr, "N19", QStringLiteral("媒体(&M)"));
+  N20 = AddCommand(media, "N20", QStringLiteral("播放"), &TForm1::N20Click,
+                   QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P));
+  N21 = AddCommand(media, "N21", QStringLiteral("停止"), &TForm1::N21Click,
+                   QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
+  AddSeparator(media, "N22");
+  N10001 = AddCommand(media, "N10001", QStringLiteral("快进3秒"), &TForm1::N10001Click, QKeySequence(Qt::Key_F5));
+  N10002 = AddCommand(media, "N10002", QStringLiteral("快退3秒"), &TForm1::N10002Click, QKeySequence(Qt::Key_F6));
+  AddSeparator(media, "N23");
+  N24 = AddCommand(media, "N24", QStringLiteral("测试同步"), &TForm1::N24Click, QKeySequence(Qt::Key_F9));
+  N24->setCheckable(true);
+
+  QMenu* help = AddSubmenu(nullptr, "N25", QStringLiteral("帮助(&H)"));
+  Y1 = AddCommand(help, "Y1", QStringLiteral("关于(&Y)"), nullptr);
+  AddSeparator(help, "N26");
+  Q1 = AddCommand(help, "Q1", QStringLiteral("联系作者..."), nullptr);
+}
+
+void TForm1::CreatePopupMenu() {
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName("PopupMenu1");
+  N31 = AddCommand(PopupMenu1, "N31", QStringLiteral("撤销(&U)"), &TForm1::N8Click);
+  AddSeparator(PopupMenu1, "N32");
+  C1 = AddCommand(PopupMenu1, "C1", QStringLiteral("复制(&C)"), &TForm1::N10Click);
+  T2 = AddCommand(PopupMenu1, "T2", QStringLiteral("剪切(&T)"), &TForm1::T1Click);
+  V2 = AddCommand(PopupMenu1, "V2", QStringLiteral("粘贴(&V)"), &TForm1::V1Click);
+  AddSeparator(PopupMenu1, "N33");
+  N40 = AddCommand(PopupMenu1, "N40", QStringLiteral("当前日期和时间"), &TForm1::N40Click);
+  A2 = AddCommand(PopupMenu1, "A2", QStringLiteral("全选(&A)"), &TForm1::A1Click);
+  AddSeparator(PopupMenu1, "N34");
+  QMenu* media = AddSubmenu(PopupMenu1, "N35", QStringLiteral("媒体"));
+  N36 = AddCommand(media, "N36", QStringLiteral("播放"), &TForm1::N20Click);
+  N37 = AddCommand(media, "N37", QStringLiteral("停止"), &TForm1::N21Click);
+  N38 = AddCommand(media, "N38", QStringLiteral("快进3秒"), &TForm1::N10001Click);
+  N39 = AddCommand(media, "N39", QStringLiteral("快退3秒"), &TForm1::N10002Click);
+}
+
+// A null handler makes an entry that is shown and does nothing.
+QAction* TForm1::AddCommand(QMenu* menu, const char* name, const QString& caption, Handler handler,
+                            const QKeySequence& shortcut) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(name);
+  action->setShortcut(shortcut);
+  if (handler != nullptr) {
+    connect(action, &QAction::triggered, this, [this, handler] { RunGuarded(handler); });
+  }
+  return action;
+}
+
+QAction* TForm1::AddCommand(QMenu* menu, const char* name, const QString& caption, Handler handler) {
+  return AddCommand(menu, name, caption, handler, QKeySequence());
+}
+
+// A null parent puts the menu on the menu bar.
+QMenu* TForm1::AddSubmenu(QMenu* parent, const char* name, const QString& caption) {
+  QMenu* menu = parent == nullptr ? menuBar()->addMenu(caption) : parent->addMenu(caption);
+  menu->setObjectName(name);
+  menu->menuAction()->setObjectName(name);
+  return menu;
+}
+
+void TForm1::AddSeparator(QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(name); }
+
+// Fitted to the desktop less its panels, and fitted again when that changes;
+// the user does not resize it.
+void TForm1::FitToWorkArea() {
+  const QRect area = screen()->availableGeometry();
+  const QSize frame = frameGeometry().size() - geometry().size();
+  setFixedSize(area.size() - frame);
+  move(area.topLeft());
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QTextCursor>
+
+#include <string>
+
+#include "lyrics/sheet_editor.h"
+
+class QPlainTextEdit;
+
+namespace app {
+
+// The tag commands' view of the editor. A line is one block of the document, so
+// a long line that wraps on screen is still one line of the sheet.
+class PlainTextSheet : public lyrics::SheetEditor {
+ public:
+  // How MoveCaretDown goes one line down: by moving the editor's caret, or by a
+  // Down key to whichever control of the window holds the focus.
+  enum class CaretDown { kMoveCaret, kKeyToFocusedControl };
+
+  explicit PlainTextSheet(QPlainTextEdit& editor, CaretDown caret_down = CaretDown::kMoveCaret);
+
+  int LineCount() const override;
+  std::string Line(int index) const override;
+  void ReplaceLine(int index, const std::string& text) override;
+  int CaretLine() const override;
+  void MoveCaretDown() override;
+
+ private:
+  void MoveEditorCaretDown();
+  void SendDownKeyToFocusedControl();
+
+  QPlainTextEdit& editor_;
+  CaretDown caret_down_;
+};
+
+// One undo step: every change made to the sheet while it lives is taken back by
+// one Undo.
+class SheetEditStep {
+ public:
+  explicit SheetEditStep(QPlainTextEdit& editor);
+  ~SheetEditStep();
+  SheetEditStep(const SheetEditStep&) = delete;
+  SheetEditStep& operator=(const SheetEditStep&) = delete;
+
+ private:
+  QTextCursor cursor_;
+};
+
+}  // namespace app

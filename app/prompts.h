@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace app {
+
+// The buttons of a message box of the custom type, and what the user chose.
+enum class Answer { kYes, kNo, kCancel, kOk };
+
+// Every dialog and message box the window shows goes through here, so tests can
+// answer them instead of blocking in a modal loop.
+class Prompts {
+ public:
+  virtual ~Prompts() = default;
+
+  // The shared open dialog; nullopt when cancelled. It proposes the file chosen
+  // last by any call.
+  virtual std::optional<QString> OpenFileName(const QString& title, const QString& filter) = 0;
+  // The save dialog, which never asks about overwriting; nullopt when cancelled.
+  virtual std::optional<QString> SaveFileName(const QString& title, const QString& filter,
+                                              const QString& proposed_name) = 0;
+  // A message box of the custom type with these buttons. Closing the box answers
+  // Cancel.
+  virtual Answer Ask(const QString& text, const std::vector<Answer>& buttons) = 0;
+  // A message box of the custom type with one OK button.
+  virtual void Inform(const QString& text) = 0;
+  // The error box: error icon, OK, the application title as caption.
+  virtual void ShowError(const QString& text) = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,43 @@
+#include "app/qt_prompts.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include "app/message_boxes.h"
+
+namespace app {
+namespace {
+
+std::optional<QString> Chosen(const QString& file_name) {
+  if (file_name.isEmpty()) return std::nullopt;
+  return file_name;
+}
+
+}  // namespace
+
+std::optional<QString> QtPrompts::OpenFileName(const QString& title, const QString& filter) {
+  std::optional<QString> chosen =
+      Chosen(QFileDialog::getOpenFileName(parent_, title, last_open_file_, filter));
+  if (chosen) last_open_file_ = *chosen;
+  return chosen;
+}
+
+// The window asks about overwriting the name it will really write (".lrc"
+// added), so the dialog must not ask about the name typed.
+std::optional<QString> QtPrompts::SaveFileName(const QString& title, const QString& filter,
+                                               const QString& proposed_name) {
+  const QString folder = last_open_file_.isEmpty() ? QString() : QFileInfo(last_open_file_).path();
+  const QString proposed = folder.isEmpty() ? proposed_name : folder + '/' + proposed_name;
+  return Chosen(QFileDialog::getSaveFileName(parent_, title, proposed, filter, nullptr,
+                                             QFileDialog::DontConfirmOverwrite));
+}
+
+Answer QtPrompts::Ask(const QString& text, const std::vector<Answer>& buttons) {
+  return ShowCustomMessageBox(parent_, text, buttons);
+}
+
+void QtPrompts::Inform(const QString& text) { ShowCustomMessageBox(parent_, text, {Answer::kOk}); }
+
+void QtPrompts::ShowError(const QString& text) { ShowErrorBox(parent_, text); }
+
+}  // namespace app

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include "lyrics/lyric_lines.h"
+
+class QPlainTextEdit;
+
+namespace app {
+
+// Whole-sheet reads and writes of the editor. Writes marked "one undo step" can
+// be taken back by one Undo.
+
+// The lines as the document holds them (no character is rewritten on the way).
+lyrics::SheetLines SheetLinesOf(const QPlainTextEdit& editor);
+
+// The lines joined by "\n".
+QString SheetText(const QPlainTextEdit& editor);
+
+bool IsSheetEmpty(const QPlainTextEdit& editor);
+
+// A fresh document holding these lines; the caret at the start; no undo history.
+void LoadSheet(QPlainTextEdit& editor, const lyrics::SheetLines& lines);
+
+// Replaces the whole text, one undo step. The caret stays on the line it was
+// on, in the same column where the line is long enough.
+void ReplaceSheetText(QPlainTextEdit& editor, const QString& text);
+
+// Appends a line below the last one (an empty sheet becomes this one line);
+// the caret ends at the end of the text. One undo step.
+void AppendSheetLine(QPlainTextEdit& editor, const QString& line);
+
+// Empties the sheet, one undo step.
+void ClearSheet(QPlainTextEdit& editor);
+
+}  // namespace app

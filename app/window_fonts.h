@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QFont>
+
+namespace app {
+
+// Tahoma where it is installed, else the desktop's sans serif, with a CJK face
+// (Noto Sans CJK SC, WenQuanYi) for the Chinese characters. Sizes in pixels.
+QFont WindowFont(int pixel_size);
+
+inline constexpr int kFormFontPixels = 11;
+inline constexpr int kSheetFontPixels = 12;
+
+}  // namespace app

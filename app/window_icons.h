@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QIcon>
+
+namespace app {
+
+// The toolbar's and the window's pictures, drawn as SVG and compiled in.
+enum class WindowIcon { kNote, kPage, kTag, kTagDelete, kPlayPause, kStop };
+
+QIcon IconFor(WindowIcon icon);
+
+}  // namespace app
