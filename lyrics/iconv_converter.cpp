@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace lyrics {
@@ -10,7 +11,9 @@ namespace {
 
 iconv_t Native(void* handle) { return static_cast<iconv_t>(handle); }
 
-const iconv_t kOpenFailed = reinterpret_cast<iconv_t>(-1);
+// iconv_open signals failure with (iconv_t)-1, not a null handle.
+bool OpenFailed(iconv_t handle) { return reinterpret_cast<std::intptr_t>(handle) == -1; }
+
 constexpr std::size_t kConversionFailed = static_cast<std::size_t>(-1);
 
 }  // namespace
@@ -19,7 +22,7 @@ void IconvConverter::Closer::operator()(void* handle) const { iconv_close(Native
 
 IconvConverter::IconvConverter(const char* to, const char* from) {
   const iconv_t handle = iconv_open(to, from);
-  if (handle == kOpenFailed) {
+  if (OpenFailed(handle)) {
     throw Error(std::string("无法从 ") + from + " 转换到 " + to + "：" + std::strerror(errno));
   }
   handle_.reset(handle);

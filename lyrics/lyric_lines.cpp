@@ -1,19 +1,18 @@
 #include "lyrics/lyric_lines.h"
 
-#include <algorithm>
 
 namespace lyrics {
 
 SheetLines SplitLines(std::string_view text) {
   SheetLines lines;
   std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
-    lines.emplace_back(text.substr(start, end - start));
-    const bool crlf = text.compare(end, 2, "\r\n") == 0;
-    start = end + (crlf ? 2 : 1);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') continue;
+    lines.emplace_back(text.substr(start, i - start));
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
   }
-  if (lines.empty()) lines.emplace_back();
+  if (start < text.size() || lines.empty()) lines.emplace_back(text.substr(start));
   return lines;
 }
 

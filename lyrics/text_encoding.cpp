@@ -90,12 +90,15 @@ DecodedText DecodeText(std::string_view bytes) {
 }
 
 std::string EncodeText(std::string_view utf8, TextEncoding encoding) {
-  RefuseInvalidUtf8(utf8, 0);
   std::string bytes(Bom(encoding));
-  if (IsUtf8(encoding)) return bytes.append(utf8);
+  if (IsUtf8(encoding)) {
+    RefuseInvalidUtf8(utf8, 0);
+    return bytes.append(utf8);
+  }
   try {
     return bytes.append(IconvConverter(IconvName(encoding), "UTF-8").Convert(utf8));
   } catch (const ConversionError& e) {
+    RefuseInvalidUtf8(utf8, 0);  // iconv refuses malformed input too: say which it was
     throw Error(DescribeCharAt(utf8, e.offset()) + " 无法以 " + IconvName(encoding) +
                 " 编码保存");
   }

@@ -1,5 +1,6 @@
 #include "lyrics/utf8.h"
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -7,21 +8,40 @@
 namespace lyrics {
 namespace {
 
+// What a lead byte allows: the sequence length (0: not a lead byte) and the
+// range of the second byte, which rules out overlong forms, surrogates and code
+// points past U+10FFFF.
+struct Lead {
+  unsigned char length = 0;
+  unsigned char second_low = 0x80;
+  unsigned char second_high = 0xBF;
+};
+
+constexpr std::array<Lead, 256> MakeLeads() {
+  std::array<Lead, 256> leads{};
+  for (int byte = 0; byte < 0x80; ++byte) leads[byte].length = 1;
+  for (int byte = 0xC2; byte < 0xE0; ++byte) leads[byte].length = 2;
+  for (int byte = 0xE0; byte < 0xF0; ++byte) leads[byte].length = 3;
+  for (int byte = 0xF0; byte < 0xF5; ++byte) leads[byte].length = 4;
+  leads[0xE0].second_low = 0xA0;
+  leads[0xED].second_high = 0x9F;
+  leads[0xF0].second_low = 0x90;
+  leads[0xF4].second_high = 0x8F;
+  return leads;
+}
+
+constexpr std::array<Lead, 256> kLeads = MakeLeads();
+
 // Length of the well-formed sequence at offset, 0 when there is none.
-std::size_t SequenceLength(std::string_view text, std::size_t offset) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[offset + i]); };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) return 1;
-  const std::size_t length = lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
-  if (length == 0 || offset + length > text.size()) return 0;
-  // The second byte's range rules out overlong forms, surrogates and > U+10FFFF.
-  const unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
-  const unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
-  if (byte(1) < low || byte(1) > high) return 0;
-  for (std::size_t i = 2; i < length; ++i) {
-    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+inline std::size_t SequenceLength(std::string_view text, std::size_t offset) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data()) + offset;
+  const Lead lead = kLeads[bytes[0]];
+  if (lead.length <= 1 || offset + lead.length > text.size()) return lead.length == 1;
+  if (bytes[1] < lead.second_low || bytes[1] > lead.second_high) return 0;
+  for (std::size_t i = 2; i < lead.length; ++i) {
+    if ((bytes[i] & 0xC0) != 0x80) return 0;
   }
-  return length;
+  return lead.length;
 }
 
 bool EightBytesAscii(const char* bytes) {
@@ -46,11 +66,13 @@ std::size_t FirstInvalidUtf8(std::string_view text) {
   while (offset < text.size()) {
     if (offset + 8 <= text.size() && EightBytesAscii(text.data() + offset)) {
       offset += 8;
-      continue;
+    } else if (static_cast<unsigned char>(text[offset]) < 0x80) {
+      ++offset;  // lyrics mix ASCII into CJK text, so short ASCII runs are common
+    } else if (const std::size_t length = SequenceLength(text, offset)) {
+      offset += length;
+    } else {
+      return offset;
     }
-    const std::size_t length = SequenceLength(text, offset);
-    if (length == 0) return offset;
-    offset += length;
   }
   return std::string_view::npos;
 }

@@ -67,7 +67,17 @@ TEST(TextEncoding, NamesTheCharacterTheEncodingCannotHold) {
   } catch (const Error& e) {
     EXPECT_NE(std::string(e.what()).find("U+E78D"), std::string::npos) << e.what();
   }
-  EXPECT_THROW(EncodeText("\xB8\xE8", TextEncoding::kUtf8), Error);
+}
+
+TEST(TextEncoding, RefusesToWriteMalformedUtf8) {
+  for (const TextEncoding encoding : {TextEncoding::kUtf8, TextEncoding::kGb18030}) {
+    try {
+      EncodeText("ok \xB8\xE8", encoding);
+      ADD_FAILURE() << "encoded";
+    } catch (const Error& e) {
+      EXPECT_NE(std::string(e.what()).find("UTF-8"), std::string::npos) << e.what();
+    }
+  }
 }
 
 TEST(TextEncoding, NameSaysWhatIsActuallyWritten) {
