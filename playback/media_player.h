@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "playback/playback_error.h"
+
 namespace playback {
 
 // One song at a time through GStreamer's playbin. Bus messages are handled on

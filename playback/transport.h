@@ -4,7 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "transport_view.h"
+#include "playback/playback_error.h"
+#include "playback/transport_view.h"
 
 namespace playback {
 

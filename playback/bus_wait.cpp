@@ -1,0 +1,72 @@
+#include "playback/bus_wait.h"
+
+#include "playback/gst_handles.h"
+
+namespace playback {
+namespace {
+
+constexpr auto kWaitedTypes = static_cast<GstMessageType>(
+    GST_MESSAGE_ASYNC_DONE | GST_MESSAGE_ERROR | GST_MESSAGE_ELEMENT);
+
+// Decodebin reports a decoder it could not use (fluiddec without a SoundFont)
+// as a "missing-plugin" message before its generic error.
+struct MissingPlugin {
+  std::string name;
+  bool midi = false;
+};
+
+void ReadMissingPlugin(GstMessage* message, MissingPlugin& missing) {
+  const GstStructure* s = gst_message_get_structure(message);
+  if (!s || !gst_structure_has_name(s, "missing-plugin")) return;
+  if (const gchar* name = gst_structure_get_string(s, "name")) missing.name = name;
+  const GValue* detail = gst_structure_get_value(s, "detail");
+  if (detail && GST_VALUE_HOLDS_CAPS(detail)) {
+    const GstCaps* caps = gst_value_get_caps(detail);
+    missing.midi = gst_caps_get_size(caps) > 0 &&
+                   g_str_has_prefix(gst_structure_get_name(gst_caps_get_structure(caps, 0)),
+                                    "audio/x-midi");
+  }
+}
+
+std::string WithMissingPlugin(std::string error, const MissingPlugin& missing) {
+  if (!missing.name.empty()) error += " (" + missing.name + ")";
+  if (missing.midi) {
+    error += " 播放 MIDI 需要 General MIDI 音色库 (SoundFont), 例如 Debian 软件包 timgm6mb-soundfont。";
+  }
+  return error;
+}
+
+}  // namespace
+
+std::string ErrorDescription(GstMessage* error) {
+  GError* raw_error = nullptr;
+  gchar* raw_debug = nullptr;
+  gst_message_parse_error(error, &raw_error, &raw_debug);
+  ErrorPtr owned_error(raw_error);
+  GCharPtr owned_debug(raw_debug);
+  return owned_error && owned_error->message ? owned_error->message : "unknown error";
+}
+
+BusWaitResult WaitForAsyncDone(GstBus* bus, std::chrono::milliseconds ceiling) {
+  const auto deadline = std::chrono::steady_clock::now() + ceiling;
+  MissingPlugin missing;
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        deadline - std::chrono::steady_clock::now());
+    MessagePtr message(gst_bus_timed_pop_filtered(
+        bus, left.count() > 0 ? static_cast<GstClockTime>(left.count()) : 0, kWaitedTypes));
+    if (!message) return {BusWaitResult::Kind::kTimedOut, {}};
+    switch (GST_MESSAGE_TYPE(message.get())) {
+      case GST_MESSAGE_ASYNC_DONE:
+        return {BusWaitResult::Kind::kDone, {}};
+      case GST_MESSAGE_ERROR:
+        return {BusWaitResult::Kind::kError,
+                WithMissingPlugin(ErrorDescription(message.get()), missing)};
+      default:
+        ReadMissingPlugin(message.get(), missing);
+        break;
+    }
+  }
+}
+
+}  // namespace playback

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <gst/gst.h>
+
+#include <chrono>
+#include <string>
+
+namespace playback {
+
+struct BusWaitResult {
+  enum class Kind { kDone, kError, kTimedOut };
+  Kind kind;
+  std::string error;  // GStreamer's description of the failure when kError
+};
+
+// Waits on the bus of a pipeline in an asynchronous state change until it
+// completes (ASYNC_DONE), fails (ERROR) or the ceiling passes. Pops and drops
+// every other message, so use it only while nothing else needs the bus.
+BusWaitResult WaitForAsyncDone(GstBus* bus, std::chrono::milliseconds ceiling);
+
+// GStreamer's description of an ERROR message.
+std::string ErrorDescription(GstMessage* error);
+
+}  // namespace playback

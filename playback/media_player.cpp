@@ -1,0 +1,238 @@
+#include "playback/media_player.h"
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "playback/audio_playbin.h"
+#include "playback/bus_wait.h"
+#include "playback/bus_watch.h"
+#include "playback/gst_handles.h"
+#include "playback/gst_runtime.h"
+#include "playback/playback_error.h"
+
+namespace playback {
+namespace {
+
+// An unplayable file must fail inside Open well within the user's patience.
+constexpr std::chrono::milliseconds kOpenCeiling{2000};
+// A seek on a prerolled local file lands in milliseconds; the ceiling only
+// guards against a pipeline that never settles.
+constexpr GstClockTime kSeekCeiling = 2 * GST_SECOND;
+
+std::int64_t NsToMs(gint64 ns) { return ns / GST_MSECOND; }
+
+GCharPtr FileUri(const std::string& path) {
+  GError* raw_error = nullptr;
+  GCharPtr uri(gst_filename_to_uri(path.c_str(), &raw_error));
+  ErrorPtr error(raw_error);
+  if (!uri) throw PlaybackError(path + ": " + (error ? error->message : "invalid file name"));
+  return uri;
+}
+
+}  // namespace
+
+struct MediaPlayer::Impl {
+  explicit Impl(const std::string& audio_sink)
+      : playbin(CreateAudioPlaybin(audio_sink)),
+        bus(gst_element_get_bus(playbin.get())),
+        watch(bus.get(), [this](GstMessage* message) { HandleBusMessage(message); }) {}
+
+  void HandleBusMessage(GstMessage* message);
+  void EndOfStream();
+  void Preroll(const std::string& path);
+  void SetState(GstState state);
+  void SeekTo(std::int64_t position_ms);
+  void RefreshLength();
+  bool AtEnd() const;
+  void RequireOpen() const;
+  void ThrowPendingError();
+  [[noreturn]] void Fail(const std::string& reason) const;
+
+  PipelinePtr playbin;
+  BusPtr bus;
+  BusWatch watch;
+  std::string file_name;
+  bool playing = false;
+  bool at_end = false;
+  std::int64_t length_ms = 0;
+  // Position queries fail for a moment around state changes; the last good
+  // reading stands in.
+  mutable std::int64_t last_position_ms = 0;
+  // A streaming error or a failure of the end-of-stream handler arrives on the
+  // bus with no caller to throw to; the next Play or SeekMs raises it.
+  std::string pending_error;
+  std::function<void()> end_of_stream;
+};
+
+void MediaPlayer::Impl::HandleBusMessage(GstMessage* message) {
+  switch (GST_MESSAGE_TYPE(message)) {
+    case GST_MESSAGE_EOS:
+      EndOfStream();
+      break;
+    case GST_MESSAGE_DURATION_CHANGED:
+      RefreshLength();
+      break;
+    case GST_MESSAGE_ERROR:
+      pending_error = file_name + ": " + ErrorDescription(message);
+      break;
+    default:
+      break;
+  }
+}
+
+void MediaPlayer::Impl::EndOfStream() {
+  at_end = true;
+  RefreshLength();
+  if (!end_of_stream) return;
+  try {
+    end_of_stream();
+  } catch (const std::exception& error) {
+    pending_error = error.what();
+  }
+}
+
+void MediaPlayer::Impl::Preroll(const std::string& path) {
+  g_object_set(playbin.get(), "uri", FileUri(path).get(), nullptr);
+  const GstStateChangeReturn change = gst_element_set_state(playbin.get(), GST_STATE_PAUSED);
+  if (change == GST_STATE_CHANGE_SUCCESS || change == GST_STATE_CHANGE_NO_PREROLL) return;
+  const BusWaitResult result = WaitForAsyncDone(
+      bus.get(), change == GST_STATE_CHANGE_ASYNC ? kOpenCeiling : std::chrono::milliseconds{0});
+  if (result.kind == BusWaitResult::Kind::kDone) return;
+  gst_element_set_state(playbin.get(), GST_STATE_NULL);
+  throw PlaybackError(path + ": " + (result.kind == BusWaitResult::Kind::kError
+                                         ? result.error
+                                         : std::string("无法在 2 秒内准备好播放。")));
+}
+
+void MediaPlayer::Impl::SetState(GstState state) {
+  if (gst_element_set_state(playbin.get(), state) != GST_STATE_CHANGE_FAILURE) return;
+  const BusWaitResult result = WaitForAsyncDone(bus.get(), std::chrono::milliseconds{0});
+  Fail(result.kind == BusWaitResult::Kind::kError ? result.error : "无法切换播放状态。");
+}
+
+void MediaPlayer::Impl::SeekTo(std::int64_t position_ms) {
+  const auto flags = static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE);
+  if (!gst_element_seek_simple(playbin.get(), GST_FORMAT_TIME, flags, position_ms * GST_MSECOND)) {
+    Fail("无法定位到 " + std::to_string(position_ms) + " 毫秒处。");
+  }
+  // A flushing seek makes the pipeline preroll again; get_state returns once
+  // it has, so the position reads the target from here on.
+  if (gst_element_get_state(playbin.get(), nullptr, nullptr, kSeekCeiling) ==
+      GST_STATE_CHANGE_FAILURE) {
+    Fail("定位到 " + std::to_string(position_ms) + " 毫秒处失败。");
+  }
+  at_end = false;
+  last_position_ms = position_ms;
+}
+
+void MediaPlayer::Impl::RefreshLength() {
+  gint64 duration_ns = 0;
+  // An mp3's length is only estimated at first and may be unknown (-1) for a
+  // moment; keep the last good value rather than report that.
+  if (gst_element_query_duration(playbin.get(), GST_FORMAT_TIME, &duration_ns) && duration_ns > 0) {
+    length_ms = NsToMs(duration_ns);
+  }
+}
+
+bool MediaPlayer::Impl::AtEnd() const {
+  if (at_end) return true;
+  gint64 position_ns = 0;
+  return length_ms > 0 &&
+         gst_element_query_position(playbin.get(), GST_FORMAT_TIME, &position_ns) &&
+         NsToMs(position_ns) >= length_ms;
+}
+
+void MediaPlayer::Impl::RequireOpen() const {
+  if (file_name.empty()) throw PlaybackError("没有打开的歌曲。");
+}
+
+void MediaPlayer::Impl::ThrowPendingError() {
+  if (pending_error.empty()) return;
+  throw PlaybackError(std::exchange(pending_error, {}));
+}
+
+void MediaPlayer::Impl::Fail(const std::string& reason) const {
+  throw PlaybackError(file_name + ": " + reason);
+}
+
+MediaPlayer::MediaPlayer(std::string audio_sink) {
+  EnsureGstInitialized();
+  impl_ = std::make_unique<Impl>(audio_sink);
+}
+
+MediaPlayer::~MediaPlayer() = default;
+
+const std::string& MediaPlayer::FileName() const { return impl_->file_name; }
+
+bool MediaPlayer::IsOpen() const { return !impl_->file_name.empty(); }
+
+void MediaPlayer::Open(const std::string& path) {
+  Close();
+  impl_->Preroll(path);
+  impl_->file_name = path;
+  impl_->RefreshLength();
+}
+
+void MediaPlayer::Close() {
+  // Going to NULL also flushes the bus, so no message of this song reaches
+  // the next one.
+  gst_element_set_state(impl_->playbin.get(), GST_STATE_NULL);
+  impl_->file_name.clear();
+  impl_->playing = false;
+  impl_->at_end = false;
+  impl_->length_ms = 0;
+  impl_->last_position_ms = 0;
+  impl_->pending_error.clear();
+}
+
+void MediaPlayer::Play() {
+  impl_->RequireOpen();
+  impl_->ThrowPendingError();
+  if (impl_->AtEnd()) impl_->SeekTo(0);
+  impl_->SetState(GST_STATE_PLAYING);
+  impl_->playing = true;
+}
+
+void MediaPlayer::Pause() {
+  impl_->RequireOpen();
+  if (!impl_->playing) return Play();
+  impl_->SetState(GST_STATE_PAUSED);
+  impl_->playing = false;
+}
+
+void MediaPlayer::Stop() {
+  impl_->RequireOpen();
+  impl_->SetState(GST_STATE_PAUSED);
+  impl_->playing = false;
+  impl_->SeekTo(0);
+}
+
+bool MediaPlayer::IsPlaying() const { return impl_->playing; }
+
+std::int64_t MediaPlayer::PositionMs() const {
+  if (!IsOpen()) return 0;
+  gint64 position_ns = 0;
+  if (gst_element_query_position(impl_->playbin.get(), GST_FORMAT_TIME, &position_ns) &&
+      position_ns >= 0) {
+    impl_->last_position_ms = NsToMs(position_ns);
+  }
+  return impl_->last_position_ms;
+}
+
+void MediaPlayer::SeekMs(std::int64_t position_ms) {
+  if (!IsOpen()) return;
+  impl_->ThrowPendingError();
+  const std::int64_t last_ms = impl_->length_ms > 0 ? impl_->length_ms : position_ms;
+  impl_->SeekTo(std::clamp<std::int64_t>(position_ms, 0, std::max<std::int64_t>(last_ms, 0)));
+}
+
+std::int64_t MediaPlayer::LengthMs() const { return IsOpen() ? impl_->length_ms : 0; }
+
+void MediaPlayer::SetEndOfStreamHandler(std::function<void()> handler) {
+  impl_->end_of_stream = std::move(handler);
+}
+
+}  // namespace playback

@@ -1,0 +1,174 @@
+#include "playback/transport.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+
+#include "lyrics/clock_text.h"
+#include "playback/media_player.h"
+
+namespace playback {
+namespace {
+
+constexpr char kPauseCaption[] = "暂停&G";
+constexpr char kPlayCaption[] = "播放&P";
+constexpr char kSongPathLabel[] = "歌曲名:";
+constexpr std::int64_t kJumpMs = 3000;
+
+}  // namespace
+
+struct Transport::Impl {
+  Impl(TransportView& view, std::string audio_sink)
+      : view(view), audio_sink(std::move(audio_sink)) {}
+
+  MediaPlayer& Player();
+  void OpenAndPlay(const std::string& path);
+  void ShowSong(const std::string& path);
+  void ForgetSong();
+  void ShowPlaying();
+  void ShowHalted();
+  void ShowTimes(std::int64_t position_ms, std::int64_t length_ms);
+  void Jump(std::int64_t delta_ms);
+  void EndOfStream();
+
+  TransportView& view;
+  std::string audio_sink;
+  // Made on the first Load music, so start-up does not pay for GStreamer.
+  std::unique_ptr<MediaPlayer> player;
+  int play_state = 0;
+  std::string clock_text = "00:00.00";
+};
+
+MediaPlayer& Transport::Impl::Player() {
+  if (!player) {
+    player = std::make_unique<MediaPlayer>(audio_sink);
+    player->SetEndOfStreamHandler([this] { EndOfStream(); });
+  }
+  return *player;
+}
+
+void Transport::Impl::OpenAndPlay(const std::string& path) {
+  try {
+    MediaPlayer& song = Player();
+    song.Open(path);
+    song.Play();
+  } catch (...) {
+    ForgetSong();
+    throw;
+  }
+}
+
+void Transport::Impl::ShowSong(const std::string& path) {
+  const std::filesystem::path file_name = std::filesystem::path(path).filename();
+  view.ShowSongPath(std::string(kSongPathLabel) + "  " + path);
+  view.ShowSongName(file_name.string());
+  view.SetTitleField(file_name.stem().string());
+}
+
+// A failed load leaves no song chosen, so no command acts on a song that is
+// not there.
+void Transport::Impl::ForgetSong() {
+  if (player) player->Close();
+  ShowHalted();
+  view.ShowSongPath(kSongPathLabel);
+  view.ShowSongName("");
+}
+
+void Transport::Impl::ShowPlaying() {
+  play_state = 1;
+  view.SetPlayCaption(kPauseCaption);
+  view.SetClockRunning(true);
+}
+
+void Transport::Impl::ShowHalted() {
+  play_state = 0;
+  view.SetPlayCaption(kPlayCaption);
+  view.SetClockRunning(false);
+}
+
+void Transport::Impl::ShowTimes(std::int64_t position_ms, std::int64_t length_ms) {
+  clock_text = lyrics::ClockText(position_ms);
+  view.ShowPositionStatus(lyrics::PositionStatusText(position_ms));
+  view.ShowClockText(clock_text);
+  view.ShowLengthStatus(lyrics::LengthStatusText(length_ms));
+}
+
+// Seeking keeps the player's play/pause state, so a paused song stays paused
+// at its new place while the clock text follows it.
+void Transport::Impl::Jump(std::int64_t delta_ms) {
+  if (!player || !player->IsOpen()) return;
+  const std::int64_t length_ms = player->LengthMs();
+  const std::int64_t target_ms = std::max<std::int64_t>(player->PositionMs() + delta_ms, 0);
+  player->SeekMs(length_ms > 0 ? std::min(target_ms, length_ms) : target_ms);
+  ShowTimes(player->PositionMs(), length_ms);
+}
+
+// The song repeats for as long as the clock runs.
+void Transport::Impl::EndOfStream() {
+  if (play_state != 1) return;
+  player->SeekMs(0);
+  player->Play();
+}
+
+Transport::Transport(TransportView& view, std::string audio_sink)
+    : impl_(std::make_unique<Impl>(view, std::move(audio_sink))) {}
+
+Transport::~Transport() = default;
+
+int Transport::PlayState() const { return impl_->play_state; }
+
+bool Transport::MusicChosen() const { return impl_->player && impl_->player->IsOpen(); }
+
+void Transport::LoadMusic(const std::string& path) {
+  impl_->OpenAndPlay(path);
+  impl_->ShowPlaying();
+  impl_->ShowSong(path);
+}
+
+void Transport::PlayPause() {
+  if (!MusicChosen()) return;
+  if (impl_->play_state == 1) {
+    impl_->player->Pause();
+    impl_->ShowHalted();
+  } else {
+    impl_->player->Play();
+    impl_->ShowPlaying();
+  }
+}
+
+void Transport::Stop() {
+  if (!MusicChosen()) return;
+  impl_->player->Stop();
+  impl_->ShowHalted();
+}
+
+void Transport::Forward3s() { impl_->Jump(kJumpMs); }
+
+void Transport::Back3s() { impl_->Jump(-kJumpMs); }
+
+void Transport::ClockTick() {
+  if (!MusicChosen()) return;
+  const std::int64_t position_ms = impl_->player->PositionMs();
+  if (position_ms == 0) return;
+  impl_->ShowTimes(position_ms, impl_->player->LengthMs());
+}
+
+void Transport::RestartFromStart() {
+  if (!MusicChosen()) return;
+  impl_->player->SeekMs(0);
+  impl_->player->Play();
+  impl_->ShowPlaying();
+}
+
+std::string Transport::ClockTextNow() {
+  if (!MusicChosen()) return impl_->clock_text;
+  impl_->clock_text = lyrics::ClockText(impl_->player->PositionMs());
+  impl_->view.ShowClockText(impl_->clock_text);
+  return impl_->clock_text;
+}
+
+std::int64_t Transport::PositionMs() const {
+  return MusicChosen() ? impl_->player->PositionMs() : 0;
+}
+
+}  // namespace playback

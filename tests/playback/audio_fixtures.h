@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+namespace playback::fixtures {
+
+// The song types Tarvelo plays. Files are made on the spot, a few seconds
+// each, so no audio is committed or downloaded.
+enum class AudioFormat { kMp3, kWav, kWma, kAsf, kMidi };
+
+inline constexpr std::array<AudioFormat, 5> kAllFormats = {
+    AudioFormat::kMp3, AudioFormat::kWav, AudioFormat::kWma, AudioFormat::kAsf,
+    AudioFormat::kMidi};
+
+// "mp3", "wav", "wma", "asf", "mid".
+std::string Extension(AudioFormat format);
+
+// Writes dir/tone_<duration_ms>ms.<extension>: a sine tone encoded by
+// GStreamer (constant-bitrate mp3, PCM wav, WMA v2 in ASF for wma and asf), or
+// for MIDI a type-0 file of piano notes. Returns its path; throws
+// std::runtime_error when it cannot be made.
+std::filesystem::path MakeToneFile(const std::filesystem::path& dir, AudioFormat format,
+                                   int duration_ms);
+
+// Writes a type-0 standard MIDI file whose notes fill duration_ms exactly.
+void WriteMidiFile(const std::filesystem::path& path, int duration_ms);
+
+}  // namespace playback::fixtures
