@@ -51,6 +51,8 @@ int TForm1::PlayState() const { return transport_.PlayState(); }
 
 bool TForm1::PreviewOn() const { return timeline_.has_value(); }
 
+std::int64_t TForm1::PositionMs() const { return transport_.PositionMs(); }
+
 void TForm1::FormCreate() {
   // The clock reads a time from the start, so no stamp can carry a caption.
   Label1->setText(app::ToQt(lyrics::ClockText(0)));

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <cstdint>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -53,6 +54,8 @@ class TForm1 : public QMainWindow, private playback::TransportView {
   int PlayState() const;
   // The sync preview is on (N24 carries its check mark).
   bool PreviewOn() const;
+  // The player's position now; 0 when no music is chosen.
+  std::int64_t PositionMs() const;
 
   QToolBar* ToolBar1 = nullptr;
   QToolButton* Image3 = nullptr;  // Load music

@@ -1,0 +1,151 @@
+// The form's layout and command table: every entry with its caption and
+// shortcut, and every shortcut reaching its command from anywhere in the window.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "tests/app/window_fixture.h"
+
+namespace app_test {
+namespace {
+
+struct Entry {
+  const char* name;
+  const char* caption;
+  const char* shortcut;
+};
+
+constexpr Entry kEntries[] = {
+    {"N2", "新建", "Ctrl+N"},           {"LRC1", "载入_LRC...", "Ctrl+O"},
+    {"MP31", "载入_MP3...", "Ctrl+M"},  {"N4", "保存...", "Ctrl+S"},
+    {"N6", "退出(&x)", ""},             {"N8", "撤销(&U)", "Ctrl+Z"},
+    {"N10", "复制(&C)", "Ctrl+C"},      {"T1", "剪切(&T)", "Ctrl+X"},
+    {"V1", "粘贴(&V)", "Ctrl+V"},       {"A1", "全选(&A)", "Ctrl+A"},
+    {"N13", "添加标签", "F2"},          {"N14", "删除标签", "F3"},
+    {"N15", "清楚所有标签", "F4"},      {"N17", "简体中文>>繁体中文", ""},
+    {"N18", "繁体中文>>简体中文", ""},  {"N28", "语言", ""},
+    {"N29", "简体中文", ""},            {"N30", "繁体中文", ""},
+    {"English1", "English", ""},        {"N20", "播放", "Ctrl+Alt+P"},
+    {"N21", "停止", "Ctrl+Alt+S"},      {"N10001", "快进3秒", "F5"},
+    {"N10002", "快退3秒", "F6"},        {"N24", "测试同步", "F9"},
+    {"Y1", "关于(&Y)", ""},             {"Q1", "联系作者...", ""},
+    {"N1", "文件(&F)", ""},             {"N7", "编辑(&E)", ""},
+    {"N16", "编码(&G)", ""},            {"N19", "媒体(&M)", ""},
+    {"N25", "帮助(&H)", ""},            {"N31", "撤销(&U)", ""},
+    {"C1", "复制(&C)", ""},             {"T2", "剪切(&T)", ""},
+    {"V2", "粘贴(&V)", ""},             {"N40", "当前日期和时间", ""},
+    {"A2", "全选(&A)", ""},             {"N35", "媒体", ""},
+    {"N36", "播放", ""},                {"N37", "停止", ""},
+    {"N38", "快进3秒", ""},             {"N39", "快退3秒", ""},
+};
+
+using CommandTableTest = WindowTest;
+
+TEST_F(CommandTableTest, EveryEntryHasItsCaptionAndShortcut) {
+  for (const Entry& entry : kEntries) {
+    SCOPED_TRACE(entry.name);
+    const auto* action = form_->findChild<QAction*>(entry.name);
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->text(), QString::fromUtf8(entry.caption));
+    EXPECT_EQ(action->shortcut().toString(QKeySequence::PortableText), QString::fromUtf8(entry.shortcut));
+  }
+}
+
+TEST_F(CommandTableTest, ToolbarImagesInOrderWithTheirHints) {
+  const std::vector<std::pair<QString, QString>> expected = {
+      {"Image3", "载入MP3"}, {"Image7", "载入LRC歌词"}, {"Image4", "添加标签"},
+      {"Image2", "删除标签"}, {"Image1", "播放/暂停"},  {"Image5", "停止"}};
+  std::vector<std::pair<QString, QString>> shown;
+  for (QAction* action : form_->ToolBar1->actions()) {
+    const auto* button = qobject_cast<QToolButton*>(form_->ToolBar1->widgetForAction(action));
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->icon().isNull());
+    shown.emplace_back(button->objectName(), button->toolTip());
+  }
+  EXPECT_EQ(shown, expected);
+}
+
+TEST_F(CommandTableTest, EditorFirstThenHeaderFieldsInTheirTabOrder) {
+  EXPECT_EQ(QApplication::focusWidget(), form_->RichEdit1);
+  EXPECT_EQ(form_->Label1->text(), "00:00.00");
+  EXPECT_FALSE(form_->Label1->isVisible());
+  EXPECT_FALSE(form_->ListBox1->isVisible());
+  form_->Edit1->setFocus();
+  const std::vector<QLineEdit*> order = {form_->Edit3, form_->Edit2, form_->Edit4};
+  for (QLineEdit* next : order) {
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+  }
+  EXPECT_EQ(form_->Label2->text(), "歌手:");
+  EXPECT_EQ(form_->Label3->text(), "歌曲名:");
+  EXPECT_EQ(form_->Label4->text(), "专辑:");
+  EXPECT_EQ(form_->Label5->text(), "编辑人:");
+}
+
+// The file commands' shortcuts act from a header field too; each opens its
+// dialog, which the script cancels.
+TEST_F(CommandTableTest, FileShortcutsWorkFromAHeaderField) {
+  form_->Edit2->setFocus();
+  Press(Qt::Key_O, Qt::ControlModifier);
+  Press(Qt::Key_M, Qt::ControlModifier);
+  Press(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(prompts_->open_titles, (std::vector<QString>{"打开歌词", "载入音乐"}));
+  EXPECT_EQ(prompts_->save_titles, (std::vector<QString>{"保存LRC歌词"}));
+
+  SetSheet("[00:01.00]一\n[00:02.00]二");
+  form_->Edit2->setFocus();
+  Press(Qt::Key_F4);
+  EXPECT_EQ(SheetLines(), (QStringList{"一", "二"}));
+  form_->Edit2->setFocus();
+  Press(Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(SheetLines(), (QStringList{""}));
+  EXPECT_TRUE(prompts_->errors.empty());
+}
+
+// A header field keeps the standard editing keys; the menu's entries act on
+// the sheet.
+TEST_F(CommandTableTest, EditingKeysActOnTheFocusedHeaderField) {
+  SetSheet("歌词第一行");
+  form_->Edit1->setText("周杰伦");
+  form_->Edit1->setFocus();
+  Press(Qt::Key_A, Qt::ControlModifier);
+  Press(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), "周杰伦");
+  EXPECT_FALSE(form_->RichEdit1->textCursor().hasSelection());
+
+  form_->Edit3->setFocus();
+  Press(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(form_->Edit3->text(), "周杰伦");
+  Press(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(form_->Edit3->text(), "");
+  form_->Edit1->setFocus();
+  Press(Qt::Key_A, Qt::ControlModifier);
+  Press(Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(form_->Edit1->text(), "");
+  EXPECT_EQ(SheetLines(), (QStringList{"歌词第一行"}));
+
+  form_->A1->trigger();
+  form_->N10->trigger();
+  EXPECT_EQ(QApplication::clipboard()->text(), "歌词第一行");
+}
+
+TEST_F(CommandTableTest, EntriesWithoutACommandDoNothing) {
+  SetSheet("一");
+  for (QAction* action : {form_->N29, form_->N30, form_->English1, form_->Y1, form_->Q1}) {
+    action->trigger();
+  }
+  EXPECT_EQ(SheetLines(), (QStringList{"一"}));
+  EXPECT_TRUE(prompts_->questions.empty());
+  EXPECT_TRUE(prompts_->errors.empty());
+}
+
+}  // namespace
+}  // namespace app_test

@@ -1,0 +1,155 @@
+// Save and Load lyrics through the window: the bytes written, the overwrite
+// question, the encoding kept, and bad files that leave everything as it was.
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "tests/app/window_fixture.h"
+
+namespace app_test {
+namespace {
+
+std::string ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+QString Name(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
+class LyricFilesTest : public WindowTest {
+ protected:
+  void FillHeader() {
+    form_->Edit1->setText("歌手");
+    form_->Edit2->setText("歌名");
+    form_->Edit4->setText("我");
+  }
+};
+
+TEST_F(LyricFilesTest, SaveWritesHeaderAndSheetAndLeavesTheSheetAlone) {
+  FillHeader();
+  SetSheet("[00:01.00]一\n二");
+  prompts_->save_answers.push_back(Name(TempPath("song")));
+  form_->N4->trigger();
+
+  EXPECT_EQ(prompts_->proposed_names, (std::vector<QString>{"歌手-歌名"}));
+  EXPECT_EQ(ReadBytes(TempPath("song.lrc")),
+            "[ti:歌名]\r\n[ar:歌手]\r\n[al:]\r\n[by:我]\r\n[00:01.00]一\r\n二\r\n");
+  EXPECT_EQ(prompts_->informs, (std::vector<QString>{"Lrc保存成功!"}));
+  EXPECT_EQ(SheetLines(), (QStringList{"[00:01.00]一", "二"}));
+}
+
+TEST_F(LyricFilesTest, SaveAsksBeforeReplacingTheFileItWouldWrite) {
+  SetSheet("一");
+  WriteBytes(TempPath("old.lrc"), "old");
+  prompts_->save_answers = {Name(TempPath("old")), Name(TempPath("old"))};
+  prompts_->ask_answers = {app::Answer::kNo, app::Answer::kYes};
+
+  form_->N4->trigger();
+  EXPECT_EQ(ReadBytes(TempPath("old.lrc")), "old");
+  EXPECT_TRUE(prompts_->informs.empty());
+  ASSERT_EQ(prompts_->questions.size(), 1U);
+  EXPECT_TRUE(prompts_->questions[0].contains("old.lrc"));
+
+  form_->N4->trigger();
+  EXPECT_EQ(ReadBytes(TempPath("old.lrc")), "[ti:]\r\n[ar:]\r\n[al:]\r\n[by:]\r\n一\r\n");
+}
+
+TEST_F(LyricFilesTest, CancelledSaveWritesNothingAndSaysNothing) {
+  SetSheet("一");
+  form_->N4->trigger();
+  EXPECT_TRUE(std::filesystem::is_empty(TempPath("")));
+  EXPECT_TRUE(prompts_->informs.empty());
+  EXPECT_TRUE(prompts_->errors.empty());
+}
+
+// A GB18030 file with ID tags: the tags fill the header fields, and saving
+// writes GB18030 again.
+TEST_F(LyricFilesTest, LoadFillsTheHeaderAndSaveKeepsTheFileEncoding) {
+  form_->Edit3->setText("专辑");
+  WriteBytes(TempPath("gbk.lrc"), "[ti:\xb8\xe8]\r\n[ar:A]\r\n[00:01.00]\xd2\xbb\r\n");
+  prompts_->open_answers.push_back(Name(TempPath("gbk.lrc")));
+  form_->LRC1->trigger();
+  ASSERT_TRUE(prompts_->errors.empty()) << prompts_->errors.front().toStdString();
+  EXPECT_EQ(form_->Edit2->text(), "歌");
+  EXPECT_EQ(form_->Edit1->text(), "A");
+  EXPECT_EQ(form_->Edit3->text(), "专辑");
+  EXPECT_EQ(SheetLines(), (QStringList{"[00:01.00]一"}));
+
+  prompts_->save_answers.push_back(Name(TempPath("again")));
+  form_->N4->trigger();
+  EXPECT_EQ(ReadBytes(TempPath("again.lrc")),
+            "[ti:\xb8\xe8]\r\n[ar:A]\r\n[al:\xd7\xa8\xbc\xad]\r\n[by:]\r\n[00:01.00]\xd2\xbb\r\n");
+}
+
+TEST_F(LyricFilesTest, CancelledLoadShowsTheEditorUnchanged) {
+  SetSheet("一");
+  form_->RichEdit1->hide();
+  form_->LRC1->trigger();
+  EXPECT_TRUE(form_->RichEdit1->isVisible());
+  EXPECT_EQ(SheetLines(), (QStringList{"一"}));
+}
+
+struct BadLyrics {
+  const char* name;
+  void (*make)(const std::filesystem::path&);
+};
+
+TEST_F(LyricFilesTest, BadLyricFilesGiveAnErrorNamingTheFileAndChangeNothing) {
+  const BadLyrics cases[] = {
+      {"missing.txt", [](const std::filesystem::path&) {}},
+      {"folder.lrc", [](const std::filesystem::path& path) { std::filesystem::create_directory(path); }},
+      {"binary.lrc", [](const std::filesystem::path& path) { WriteBytes(path, std::string("\x7f" "ELF\0\0\x01\xff\xfe\x00", 10)); }},
+  };
+  SetSheet("原来的歌词");
+  form_->Edit1->setText("歌手");
+  for (const BadLyrics& bad : cases) {
+    SCOPED_TRACE(bad.name);
+    bad.make(TempPath(bad.name));
+    prompts_->errors.clear();
+    prompts_->open_answers.push_back(Name(TempPath(bad.name)));
+    form_->LRC1->trigger();
+    ASSERT_EQ(prompts_->errors.size(), 1U);
+    EXPECT_TRUE(prompts_->errors[0].contains(bad.name)) << prompts_->errors[0].toStdString();
+    EXPECT_EQ(SheetLines(), (QStringList{"原来的歌词"}));
+    EXPECT_EQ(form_->Edit1->text(), "歌手");
+  }
+}
+
+TEST_F(LyricFilesTest, UnreadableLyricFileGivesAnError) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads any file";
+  WriteBytes(TempPath("secret.txt"), "一");
+  std::filesystem::permissions(TempPath("secret.txt"), std::filesystem::perms::none);
+  SetSheet("原来的歌词");
+  prompts_->open_answers.push_back(Name(TempPath("secret.txt")));
+  form_->LRC1->trigger();
+  ASSERT_EQ(prompts_->errors.size(), 1U);
+  EXPECT_TRUE(prompts_->errors[0].contains("secret.txt"));
+  EXPECT_EQ(SheetLines(), (QStringList{"原来的歌词"}));
+}
+
+// A folder that cannot take the file: here its "parent" is a file, which even
+// root cannot write into.
+TEST_F(LyricFilesTest, FailedSaveGivesAnErrorAndKeepsTheSheet) {
+  WriteBytes(TempPath("plain-file"), "x");
+  SetSheet("一");
+  prompts_->save_answers.push_back(Name(TempPath("plain-file") / "song"));
+  form_->N4->trigger();
+  ASSERT_EQ(prompts_->errors.size(), 1U);
+  EXPECT_TRUE(prompts_->errors[0].contains("song.lrc")) << prompts_->errors[0].toStdString();
+  EXPECT_TRUE(prompts_->informs.empty());
+  EXPECT_EQ(SheetLines(), (QStringList{"一"}));
+  EXPECT_EQ(ReadBytes(TempPath("plain-file")), "x");
+}
+
+}  // namespace
+}  // namespace app_test

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "app/prompts.h"
+
+namespace app_test {
+
+// Answers the window's dialogs from queues instead of showing them, and keeps
+// what was asked. An empty queue, or an empty file name, answers as the user
+// who cancels.
+class ScriptedPrompts : public app::Prompts {
+ public:
+  std::deque<QString> open_answers;
+  std::deque<QString> save_answers;
+  std::deque<app::Answer> ask_answers;
+
+  std::vector<QString> open_titles;
+  std::vector<QString> save_titles;
+  std::vector<QString> proposed_names;
+  std::vector<QString> questions;
+  std::vector<QString> informs;
+  std::vector<QString> errors;
+
+  std::optional<QString> OpenFileName(const QString& title, const QString&) override {
+    open_titles.push_back(title);
+    return Next(open_answers);
+  }
+  std::optional<QString> SaveFileName(const QString& title, const QString&,
+                                      const QString& proposed_name) override {
+    save_titles.push_back(title);
+    proposed_names.push_back(proposed_name);
+    return Next(save_answers);
+  }
+  app::Answer Ask(const QString& text, const std::vector<app::Answer>&) override {
+    questions.push_back(text);
+    if (ask_answers.empty()) return app::Answer::kCancel;
+    const app::Answer answer = ask_answers.front();
+    ask_answers.pop_front();
+    return answer;
+  }
+  void Inform(const QString& text) override { informs.push_back(text); }
+  void ShowError(const QString& text) override { errors.push_back(text); }
+
+ private:
+  static std::optional<QString> Next(std::deque<QString>& answers) {
+    if (answers.empty()) return std::nullopt;
+    const QString answer = answers.front();
+    answers.pop_front();
+    if (answer.isEmpty()) return std::nullopt;
+    return answer;
+  }
+};
+
+}  // namespace app_test

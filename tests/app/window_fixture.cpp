@@ -1,0 +1,64 @@
+#include "tests/app/window_fixture.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextBlock>
+
+#include "tests/playback/audio_fixtures.h"
+
+namespace app_test {
+
+WindowTest::WindowTest() {
+  auto prompts = std::make_unique<ScriptedPrompts>();
+  prompts_ = prompts.get();
+  form_ = std::make_unique<TForm1>("fakesink sync=true", std::move(prompts));
+  form_->show();
+  form_->activateWindow();
+  QApplication::setActiveWindow(form_.get());
+  EXPECT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void WindowTest::SetSheet(const QString& text) {
+  form_->RichEdit1->setPlainText(text);
+  PutCaretOnLine(0);
+}
+
+QStringList WindowTest::SheetLines() const {
+  QStringList lines;
+  for (QTextBlock block = form_->RichEdit1->document()->begin(); block.isValid(); block = block.next()) {
+    lines << block.text();
+  }
+  return lines;
+}
+
+void WindowTest::PutCaretOnLine(int line) {
+  QTextCursor cursor(form_->RichEdit1->document()->findBlockByNumber(line));
+  form_->RichEdit1->setTextCursor(cursor);
+}
+
+int WindowTest::CaretLine() const { return form_->RichEdit1->textCursor().blockNumber(); }
+
+void WindowTest::Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QWidget* target = QApplication::focusWidget();
+  QTest::keyClick(target != nullptr ? target : form_.get(), key, modifiers);
+}
+
+void WindowTest::LoadSong(const std::filesystem::path& song) {
+  prompts_->open_answers.push_back(QString::fromStdString(song.string()));
+  form_->MP31->trigger();
+  ASSERT_TRUE(prompts_->errors.empty()) << prompts_->errors.front().toStdString();
+}
+
+const std::filesystem::path& WindowTest::TestSong() {
+  static QTemporaryDir songs;
+  static const std::filesystem::path song = playback::fixtures::MakeToneFile(
+      songs.path().toStdString(), playback::fixtures::AudioFormat::kMp3, 20'000);
+  return song;
+}
+
+std::filesystem::path WindowTest::TempPath(const char* name) const {
+  return std::filesystem::path(temp_.path().toStdString()) / name;
+}
+
+}  // namespace app_test

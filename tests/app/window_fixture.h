@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/Unit1.h"
+#include "tests/app/scripted_prompts.h"
+
+namespace app_test {
+
+// A fresh window, shown and active so its shortcuts fire, with scripted
+// dialogs and songs played into a clocked fakesink.
+class WindowTest : public ::testing::Test {
+ protected:
+  WindowTest();
+
+  // The sheet's text replaced; the caret at the start of the first line.
+  void SetSheet(const QString& text);
+  QStringList SheetLines() const;
+  void PutCaretOnLine(int line);
+  int CaretLine() const;
+
+  // A key press delivered as the keyboard would: to the control holding the
+  // focus, shortcuts first.
+  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+  // Load music through the open dialog; the song plays.
+  void LoadSong(const std::filesystem::path& song);
+  // A 20-second mp3 tone, made once per run.
+  static const std::filesystem::path& TestSong();
+
+  std::filesystem::path TempPath(const char* name) const;
+
+  QTemporaryDir temp_;
+  ScriptedPrompts* prompts_;  // owned by form_
+  std::unique_ptr<TForm1> form_;
+};
+
+}  // namespace app_test
