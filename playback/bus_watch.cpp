@@ -2,11 +2,15 @@
 
 #include <utility>
 
+#include "playback/playback_error.h"
+
 namespace playback {
 
 BusWatch::BusWatch(GstBus* bus, std::function<void(GstMessage*)> handler)
     : bus_(bus), handler_(std::move(handler)) {
-  gst_bus_add_watch(bus_, &BusWatch::Dispatch, this);
+  if (gst_bus_add_watch(bus_, &BusWatch::Dispatch, this) == 0) {
+    throw PlaybackError("无法接收 GStreamer 的消息 (bus watch)。");
+  }
 }
 
 BusWatch::~BusWatch() { gst_bus_remove_watch(bus_); }

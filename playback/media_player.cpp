@@ -46,6 +46,7 @@ struct MediaPlayer::Impl {
   void SetState(GstState state);
   void SeekTo(std::int64_t position_ms);
   void RefreshLength();
+  std::int64_t CurrentPositionMs() const;
   bool AtEnd() const;
   void RequireOpen() const;
   void ThrowPendingError();
@@ -104,7 +105,8 @@ void MediaPlayer::Impl::Preroll(const std::string& path) {
   gst_element_set_state(playbin.get(), GST_STATE_NULL);
   throw PlaybackError(path + ": " + (result.kind == BusWaitResult::Kind::kError
                                          ? result.error
-                                         : std::string("无法在 2 秒内准备好播放。")));
+                                         : "无法在 " + std::to_string(kOpenCeiling.count() / 1000) +
+                                               " 秒内准备好播放。"));
 }
 
 void MediaPlayer::Impl::SetState(GstState state) {
@@ -137,12 +139,16 @@ void MediaPlayer::Impl::RefreshLength() {
   }
 }
 
-bool MediaPlayer::Impl::AtEnd() const {
-  if (at_end) return true;
+std::int64_t MediaPlayer::Impl::CurrentPositionMs() const {
   gint64 position_ns = 0;
-  return length_ms > 0 &&
-         gst_element_query_position(playbin.get(), GST_FORMAT_TIME, &position_ns) &&
-         NsToMs(position_ns) >= length_ms;
+  if (gst_element_query_position(playbin.get(), GST_FORMAT_TIME, &position_ns) && position_ns >= 0) {
+    last_position_ms = NsToMs(position_ns);
+  }
+  return last_position_ms;
+}
+
+bool MediaPlayer::Impl::AtEnd() const {
+  return at_end || (length_ms > 0 && CurrentPositionMs() >= length_ms);
 }
 
 void MediaPlayer::Impl::RequireOpen() const {
@@ -158,7 +164,7 @@ void MediaPlayer::Impl::Fail(const std::string& reason) const {
   throw PlaybackError(file_name + ": " + reason);
 }
 
-MediaPlayer::MediaPlayer(std::string audio_sink) {
+MediaPlayer::MediaPlayer(const std::string& audio_sink) {
   EnsureGstInitialized();
   impl_ = std::make_unique<Impl>(audio_sink);
 }
@@ -212,15 +218,7 @@ void MediaPlayer::Stop() {
 
 bool MediaPlayer::IsPlaying() const { return impl_->playing; }
 
-std::int64_t MediaPlayer::PositionMs() const {
-  if (!IsOpen()) return 0;
-  gint64 position_ns = 0;
-  if (gst_element_query_position(impl_->playbin.get(), GST_FORMAT_TIME, &position_ns) &&
-      position_ns >= 0) {
-    impl_->last_position_ms = NsToMs(position_ns);
-  }
-  return impl_->last_position_ms;
-}
+std::int64_t MediaPlayer::PositionMs() const { return IsOpen() ? impl_->CurrentPositionMs() : 0; }
 
 void MediaPlayer::SeekMs(std::int64_t position_ms) {
   if (!IsOpen()) return;

@@ -17,7 +17,7 @@ class MediaPlayer {
  public:
   // audio_sink: a gst-launch description such as "fakesink sync=true"; empty
   // for the desktop's default sink.
-  explicit MediaPlayer(std::string audio_sink = {});
+  explicit MediaPlayer(const std::string& audio_sink = {});
   ~MediaPlayer();
   MediaPlayer(const MediaPlayer&) = delete;
   MediaPlayer& operator=(const MediaPlayer&) = delete;

@@ -1,6 +1,5 @@
 #include "playback/transport.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -21,6 +20,7 @@ struct Transport::Impl {
   Impl(TransportView& view, std::string audio_sink)
       : view(view), audio_sink(std::move(audio_sink)) {}
 
+  bool SongOpen() const { return player && player->IsOpen(); }
   MediaPlayer& Player();
   void OpenAndPlay(const std::string& path);
   void ShowSong(const std::string& path);
@@ -93,14 +93,12 @@ void Transport::Impl::ShowTimes(std::int64_t position_ms, std::int64_t length_ms
   view.ShowLengthStatus(lyrics::LengthStatusText(length_ms));
 }
 
-// Seeking keeps the player's play/pause state, so a paused song stays paused
-// at its new place while the clock text follows it.
+// Seeking keeps the player's play/pause state and clamps to the song, so a
+// paused song stays paused at its new place while the clock text follows it.
 void Transport::Impl::Jump(std::int64_t delta_ms) {
-  if (!player || !player->IsOpen()) return;
-  const std::int64_t length_ms = player->LengthMs();
-  const std::int64_t target_ms = std::max<std::int64_t>(player->PositionMs() + delta_ms, 0);
-  player->SeekMs(length_ms > 0 ? std::min(target_ms, length_ms) : target_ms);
-  ShowTimes(player->PositionMs(), length_ms);
+  if (!SongOpen()) return;
+  player->SeekMs(player->PositionMs() + delta_ms);
+  ShowTimes(player->PositionMs(), player->LengthMs());
 }
 
 // The song repeats for as long as the clock runs.
@@ -117,7 +115,7 @@ Transport::~Transport() = default;
 
 int Transport::PlayState() const { return impl_->play_state; }
 
-bool Transport::MusicChosen() const { return impl_->player && impl_->player->IsOpen(); }
+bool Transport::MusicChosen() const { return impl_->SongOpen(); }
 
 void Transport::LoadMusic(const std::string& path) {
   impl_->OpenAndPlay(path);

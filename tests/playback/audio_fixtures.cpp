@@ -132,7 +132,7 @@ void WriteMidiFile(const std::filesystem::path& path, int duration_ms) {
 
 std::filesystem::path MakeToneFile(const std::filesystem::path& dir, AudioFormat format,
                                    int duration_ms) {
-  const std::filesystem::path path =
+  std::filesystem::path path =
       dir / ("tone_" + std::to_string(duration_ms) + "ms." + Extension(format));
   if (format == AudioFormat::kMidi) {
     WriteMidiFile(path, duration_ms);
