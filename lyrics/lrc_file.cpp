@@ -44,9 +44,10 @@ void TakeHeaderLines(LoadedLyrics& loaded) {
     const std::size_t colon = line->find(':');
     if (auto* field = FieldFor(std::string_view(*line).substr(1, colon - 1), loaded, encoding)) {
       *field = line->substr(colon + 1, line->size() - colon - 2);
-    } else {
-      *kept_end++ = std::move(*line);
+      continue;
     }
+    if (kept_end != line) *kept_end = std::move(*line);  // a string moved into itself is lost
+    ++kept_end;
   }
   lines.erase(kept_end, block_end);
   if (lines.empty()) lines.emplace_back();

@@ -9,7 +9,7 @@ using namespace std::string_literals;
 
 TEST(ParseLyrics, LeadingHeaderLinesFillTheFieldsAndLeaveTheSheet) {
   const LoadedLyrics loaded = ParseLyrics(
-      "[ar:Artist]\r\n[ti:Title]\r\n[offset:+200]\r\n[encoding:gbk]\r\n[ti:Again]\r\n[by:]\r\n"
+      "[offset:+200]\r\n[ar:Artist]\r\n[ti:Title]\r\n[encoding:gbk]\r\n[ti:Again]\r\n[by:]\r\n"
       "[00:01.00]words\r\n[al:late]\r\n");
   EXPECT_EQ(loaded.title, "Title");
   EXPECT_EQ(loaded.artist, "Artist");
