@@ -14,6 +14,7 @@
 #include <QSessionManager>
 #include <QTimer>
 
+#include "app/buffered_sheet.h"
 #include "app/command_guard.h"
 #include "app/date_time_text.h"
 #include "app/lrc_save_target.h"
@@ -121,11 +122,9 @@ void TForm1::N14Click() {
 }
 
 void TForm1::N15Click() {
-  {
-    app::SheetEditStep step(*RichEdit1);
-    app::PlainTextSheet sheet(*RichEdit1);
-    lyrics::ClearAllTags(sheet);
-  }
+  app::BufferedSheet sheet(*RichEdit1);
+  lyrics::ClearAllTags(sheet);
+  sheet.WriteBack();
   FocusSheetUnlessHidden();
 }
 

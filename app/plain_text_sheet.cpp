@@ -10,7 +10,9 @@
 namespace app {
 
 PlainTextSheet::PlainTextSheet(QPlainTextEdit& editor, CaretDown caret_down)
-    : editor_(editor), caret_down_(caret_down) {}
+    : editor_(editor), caret_down_(caret_down), caret_(editor.textCursor()) {}
+
+PlainTextSheet::~PlainTextSheet() { ShowCaret(); }
 
 int PlainTextSheet::LineCount() const { return editor_.document()->blockCount(); }
 
@@ -22,17 +24,19 @@ void PlainTextSheet::ReplaceLine(int index, const std::string& text) {
   QTextCursor cursor(editor_.document()->findBlockByNumber(index));
   cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
   cursor.insertText(ToQt(text));
-  editor_.setTextCursor(cursor);
+  caret_ = cursor;
+  caret_moved_ = true;
 }
 
 int PlainTextSheet::CaretLine() const {
-  return editor_.document()->findBlock(editor_.textCursor().selectionStart()).blockNumber();
+  return editor_.document()->findBlock(caret_.selectionStart()).blockNumber();
 }
 
 void PlainTextSheet::MoveCaretDown() {
   if (caret_down_ == CaretDown::kMoveCaret) {
-    MoveEditorCaretDown();
+    MoveOwnCaretDown();
   } else {
+    ShowCaret();
     SendDownKeyToFocusedControl();
   }
 }
@@ -40,14 +44,13 @@ void PlainTextSheet::MoveCaretDown() {
 // Down moves by displayed lines; from the end of a line, where the stamp leaves
 // the caret, the next displayed line is the first of the next block. A block
 // not laid out yet (hidden editor) gets the start of the next block instead.
-void PlainTextSheet::MoveEditorCaretDown() {
-  QTextCursor cursor = editor_.textCursor();
-  cursor.clearSelection();
-  const QTextBlock start = cursor.block();
-  while (cursor.block() == start && cursor.movePosition(QTextCursor::Down)) {
+void PlainTextSheet::MoveOwnCaretDown() {
+  caret_.clearSelection();
+  const QTextBlock start = caret_.block();
+  while (caret_.block() == start && caret_.movePosition(QTextCursor::Down)) {
   }
-  if (cursor.block() == start && start.next().isValid()) cursor.setPosition(start.next().position());
-  editor_.setTextCursor(cursor);
+  if (caret_.block() == start && start.next().isValid()) caret_.setPosition(start.next().position());
+  caret_moved_ = true;
 }
 
 void PlainTextSheet::SendDownKeyToFocusedControl() {
@@ -57,6 +60,12 @@ void PlainTextSheet::SendDownKeyToFocusedControl() {
   QKeyEvent release(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
   QCoreApplication::sendEvent(target, &press);
   QCoreApplication::sendEvent(target, &release);
+}
+
+void PlainTextSheet::ShowCaret() {
+  if (!caret_moved_) return;
+  editor_.setTextCursor(caret_);
+  caret_moved_ = false;
 }
 
 SheetEditStep::SheetEditStep(QPlainTextEdit& editor) : cursor_(editor.document()) {

@@ -19,6 +19,10 @@ class PlainTextSheet : public lyrics::SheetEditor {
   enum class CaretDown { kMoveCaret, kKeyToFocusedControl };
 
   explicit PlainTextSheet(QPlainTextEdit& editor, CaretDown caret_down = CaretDown::kMoveCaret);
+  // Hands the caret back to the editor.
+  ~PlainTextSheet() override;
+  PlainTextSheet(const PlainTextSheet&) = delete;
+  PlainTextSheet& operator=(const PlainTextSheet&) = delete;
 
   int LineCount() const override;
   std::string Line(int index) const override;
@@ -27,11 +31,17 @@ class PlainTextSheet : public lyrics::SheetEditor {
   void MoveCaretDown() override;
 
  private:
-  void MoveEditorCaretDown();
+  void MoveOwnCaretDown();
   void SendDownKeyToFocusedControl();
+  void ShowCaret();
 
   QPlainTextEdit& editor_;
   CaretDown caret_down_;
+  // The caret is kept here while the commands work and given to the editor
+  // once: setting the editor's caret scrolls it into view, which would lay out
+  // the document at every line Clear all tags writes.
+  QTextCursor caret_;
+  bool caret_moved_ = false;
 };
 
 // One undo step: every change made to the sheet while it lives is taken back by

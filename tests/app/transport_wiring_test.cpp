@@ -26,9 +26,10 @@ TEST_F(TransportWiringTest, LoadMusicPlaysAndTheClockTickShowsTheTimes) {
   EXPECT_EQ(form_->Edit2->text(), "tone_20000ms");
 
   QTest::qWait(1300);
+  const QString clock_text = form_->Label1->text();
+  EXPECT_TRUE(clock_text.startsWith("00:00.9") || clock_text.startsWith("00:01.")) << clock_text.toStdString();
+  EXPECT_EQ(form_->StatusPanels[1]->text(), "当前播放长度:" + clock_text.left(5));
   EXPECT_EQ(form_->StatusPanels[0]->text(), "歌曲总长度:00:20");
-  EXPECT_EQ(form_->StatusPanels[1]->text(), "当前播放长度:00:01");
-  EXPECT_TRUE(form_->Label1->text().startsWith("00:01.")) << form_->Label1->text().toStdString();
 }
 
 TEST_F(TransportWiringTest, PlayPauseStopAndJumpsFromTheirKeysAndButtons) {

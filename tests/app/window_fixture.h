@@ -7,9 +7,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 
 #include "app/Unit1.h"
 #include "tests/app/scripted_prompts.h"
+
+// Readable QStrings in the failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace app_test {
 
