@@ -40,10 +40,8 @@ std::string WithMissingPlugin(std::string error, const MissingPlugin& missing) {
 
 std::string ErrorDescription(GstMessage* error) {
   GError* raw_error = nullptr;
-  gchar* raw_debug = nullptr;
-  gst_message_parse_error(error, &raw_error, &raw_debug);
+  gst_message_parse_error(error, &raw_error, nullptr);
   ErrorPtr owned_error(raw_error);
-  GCharPtr owned_debug(raw_debug);
   return owned_error && owned_error->message ? owned_error->message : "unknown error";
 }
 

@@ -31,6 +31,7 @@ class MediaPlayer {
   void Open(const std::string& path);
   void Close();
 
+  // Play, Pause and Stop throw PlaybackError when nothing is open.
   // From the current position; at the end it rewinds first.
   void Play();
   // Playing -> paused, paused -> playing.
@@ -47,7 +48,9 @@ class MediaPlayer {
   // Song length in ms; 0 when nothing is open or it is not known yet.
   std::int64_t LengthMs() const;
 
-  // Called on the main context when the song has played to its end.
+  // Called on the main context when the song has played to its end. What the
+  // handler throws, and any streaming error, is raised by the next Play or
+  // SeekMs.
   void SetEndOfStreamHandler(std::function<void()> handler);
 
  private:

@@ -35,7 +35,8 @@ class Transport {
   // The once-a-second tick of tmr1.
   void ClockTick();
 
-  // Restarts the song from 0 in the playing state (sync preview).
+  // Restarts the song from 0 in the playing state (sync preview); nothing
+  // without music.
   void RestartFromStart();
   // Clock text of the player's position now, also written to the view's clock
   // text; the last shown clock text when no music is open.

@@ -18,8 +18,9 @@ inline constexpr std::array<AudioFormat, 5> kAllFormats = {
 std::string Extension(AudioFormat format);
 
 // Writes dir/tone_<duration_ms>ms.<extension>: a sine tone encoded by
-// GStreamer (constant-bitrate mp3, PCM wav, WMA v2 in ASF for wma and asf), or
-// for MIDI a type-0 file of piano notes. Returns its path; throws
+// GStreamer (PCM wav, WMA v2 in ASF for wma and asf, and a constant-bitrate
+// mp3 without a Xing header, whose length is known only once it has played a
+// moment), or for MIDI a type-0 file of piano notes. Returns its path; throws
 // std::runtime_error when it cannot be made.
 std::filesystem::path MakeToneFile(const std::filesystem::path& dir, AudioFormat format,
                                    int duration_ms);
