@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QStringList>
 #include <QSessionManager>
 #include <QTimer>
 
@@ -141,8 +142,29 @@ void TForm1::N40Click() {
 
 void TForm1::tmr1Timer() { transport_.ClockTick(); }
 
-void TForm1::N24Click() {}
-void TForm1::Timer1Timer() {}
+void TForm1::N24Click() {
+  if (!PreviewOn() && transport_.MusicChosen() && !app::IsSheetEmpty(*RichEdit1)) {
+    EnterPreview();
+  } else {
+    LeavePreview();
+  }
+}
+
+// The highlight follows the player's position ten times a second; the list is
+// touched only when the line changes.
+void TForm1::Timer1Timer() {
+  if (!timeline_) return;
+  const std::optional<std::size_t> line = timeline_->LineAt(transport_.PositionMs());
+  if (line == highlighted_line_) return;
+  highlighted_line_ = line;
+  if (!line) {
+    ListBox1->setCurrentRow(-1);
+    ListBox1->clearSelection();
+    return;
+  }
+  ListBox1->setCurrentRow(static_cast<int>(*line));
+  ListBox1->scrollToItem(ListBox1->currentItem(), QAbstractItemView::PositionAtCenter);
+}
 
 void TForm1::closeEvent(QCloseEvent* event) {
   bool may_close = false;
@@ -226,5 +248,34 @@ void TForm1::ConvertSheet(std::string (app::ChineseConverter::*convert)(std::str
   app::ReplaceSheetText(*RichEdit1, app::ToQt(converted));
 }
 
-void TForm1::EnterPreview() {}
-void TForm1::LeavePreview() {}
+// The song restarts first: if the player fails, the mode stays off.
+void TForm1::EnterPreview() {
+  transport_.RestartFromStart();
+  const lyrics::SheetLines lines = app::SheetLinesOf(*RichEdit1);
+  QStringList items;
+  items.reserve(static_cast<qsizetype>(lines.size()));
+  for (const std::string& line : lines) items << app::ToQt(line);
+  ListBox1->addItems(items);
+  timeline_.emplace(lines);
+  highlighted_line_.reset();
+  N24->setChecked(true);
+  if (RichEdit1->hasFocus()) ListBox1->setFocus();
+  RichEdit1->hide();
+  ListBox1->show();
+  Timer1->start();
+  Timer1Timer();
+}
+
+// Playback goes on as it was.
+void TForm1::LeavePreview() {
+  N24->setChecked(false);
+  const bool list_had_focus = ListBox1->hasFocus();
+  RichEdit1->show();
+  RichEdit1->raise();
+  ListBox1->hide();
+  if (list_had_focus) RichEdit1->setFocus();
+  Timer1->stop();
+  ListBox1->clear();
+  timeline_.reset();
+  highlighted_line_.reset();
+}

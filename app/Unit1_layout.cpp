@@ -31,6 +31,8 @@ constexpr int kHeaderFieldTop = 6;
 constexpr int kHeaderFieldHeight = 21;
 constexpr int kStatusBarHeight = 19;
 constexpr int kClockTickMs = 1000;
+// The preview follows the song ten times a second, so no line is skipped.
+constexpr int kPreviewTickMs = 100;
 
 }  // namespace
 
@@ -57,6 +59,10 @@ void TForm1::CreateControls() {
   tmr1->setObjectName("tmr1");
   tmr1->setInterval(kClockTickMs);
   connect(tmr1, &QTimer::timeout, this, [this] { RunGuarded(&TForm1::tmr1Timer); });
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
+  Timer1->setInterval(kPreviewTickMs);
+  connect(Timer1, &QTimer::timeout, this, [this] { RunGuarded(&TForm1::Timer1Timer); });
 }
 
 void TForm1::CreateToolBar() {
