@@ -19,13 +19,10 @@ bool IsIdTagLine(std::string_view line) {
          std::all_of(line.begin() + 1, line.begin() + colon, IsAsciiLetter);
 }
 
-// The field a leading ID tag fills, if it fills one that is still empty. The
-// encoding line has no field: the close prompt writes a fresh one on each save.
-std::optional<std::string>* FieldFor(std::string_view key, LoadedLyrics& loaded,
-                                     std::optional<std::string>& encoding) {
+// The header field a leading ID tag fills, if it fills one still unset.
+std::optional<std::string>* FieldFor(std::string_view key, LoadedLyrics& loaded) {
   const std::pair<std::string_view, std::optional<std::string>*> fields[] = {
-      {"ti", &loaded.title}, {"ar", &loaded.artist},  {"al", &loaded.album},
-      {"by", &loaded.editor}, {"encoding", &encoding}};
+      {"ti", &loaded.title}, {"ar", &loaded.artist}, {"al", &loaded.album}, {"by", &loaded.editor}};
   for (const auto& [name, field] : fields) {
     if (name == key) return field->has_value() ? nullptr : field;
   }
@@ -33,16 +30,19 @@ std::optional<std::string>* FieldFor(std::string_view key, LoadedLyrics& loaded,
 }
 
 // Moves the values of the file's leading header lines into the fields and takes
-// those lines out of the sheet. Other ID tags, and repeats, stay as lines.
+// those lines out of the sheet. Other ID tags, and repeated header lines, stay.
+// Every leading encoding line goes: the close prompt writes a fresh one on each
+// save, and keeping any would make each load and save change the file.
 void TakeHeaderLines(LoadedLyrics& loaded) {
   SheetLines& lines = loaded.lines;
   const auto block_end = std::find_if_not(lines.begin(), lines.end(),
                                           [](const std::string& line) { return IsIdTagLine(line); });
-  std::optional<std::string> encoding;
   auto kept_end = lines.begin();
   for (auto line = lines.begin(); line != block_end; ++line) {
     const std::size_t colon = line->find(':');
-    if (auto* field = FieldFor(std::string_view(*line).substr(1, colon - 1), loaded, encoding)) {
+    const std::string_view key = std::string_view(*line).substr(1, colon - 1);
+    if (key == "encoding") continue;
+    if (auto* field = FieldFor(key, loaded)) {
       *field = line->substr(colon + 1, line->size() - colon - 2);
       continue;
     }

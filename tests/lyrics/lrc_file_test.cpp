@@ -10,7 +10,7 @@ using namespace std::string_literals;
 TEST(ParseLyrics, LeadingHeaderLinesFillTheFieldsAndLeaveTheSheet) {
   const LoadedLyrics loaded = ParseLyrics(
       "[offset:+200]\r\n[ar:Artist]\r\n[ti:Title]\r\n[encoding:gbk]\r\n[ti:Again]\r\n[by:]\r\n"
-      "[00:01.00]words\r\n[al:late]\r\n");
+      "[encoding:utf-8]\r\n[00:01.00]words\r\n[al:late]\r\n");
   EXPECT_EQ(loaded.title, "Title");
   EXPECT_EQ(loaded.artist, "Artist");
   EXPECT_EQ(loaded.album, std::nullopt);  // not named: the window keeps its value
