@@ -5,6 +5,7 @@ add_executable(app_bench
   app_bench_main.cpp
   app_bench_window.cpp
   app_memory_probe.cpp
+  app_preview_bench.cpp
   app_sheet_bench.cpp
   app_startup_bench.cpp
 )
