@@ -13,7 +13,8 @@ struct DecodedText {
 };
 
 // BOM (UTF-8, UTF-16 LE/BE), else valid UTF-8, else GB18030. Throws lyrics::Error
-// for bytes none of these decode, and for NUL bytes outside UTF-16.
+// for bytes none of these decode, and for text holding NUL (a NUL byte outside
+// UTF-16, or U+0000 in it).
 DecodedText DecodeText(std::string_view bytes);
 
 // The UTF-8 text in the given encoding, BOM included where it has one. Throws
