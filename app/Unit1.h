@@ -91,7 +91,7 @@ class TForm1 : public QMainWindow, private playback::TransportView {
   QAction *N31 = nullptr, *C1 = nullptr, *T2 = nullptr, *V2 = nullptr, *N40 = nullptr, *A2 = nullptr;
   QAction *N36 = nullptr, *N37 = nullptr, *N38 = nullptr, *N39 = nullptr;
 
- public slots:
+  // The handlers, named after their controls and events.
   void FormCreate();
   // Whether the window may close: asks to save a non-empty sheet.
   bool FormCloseQuery();

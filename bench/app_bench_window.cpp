@@ -63,7 +63,7 @@ const std::filesystem::path& BenchSong() {
 }
 
 std::filesystem::path SampleLyricsFile(int line_count) {
-  const std::filesystem::path file = std::filesystem::path(ScratchDir().path().toStdString()) /
+  std::filesystem::path file = std::filesystem::path(ScratchDir().path().toStdString()) /
                                      ("sample_" + std::to_string(line_count) + ".lrc");
   if (!std::filesystem::exists(file)) {
     lyrics::SaveLrcFile(file, lyrics::kSampleHeader, lyrics::SampleSheet(line_count),

@@ -18,7 +18,7 @@
 namespace app_bench {
 namespace {
 
-constexpr qsizetype kSheetBytes = 5 * 1024 * 1024;
+constexpr qsizetype kSheetBytes = qsizetype{5} * 1024 * 1024;
 
 // Simplified Chinese lyric lines, tagged, repeated to the size asked.
 QString SimplifiedSheet(qsizetype utf8_bytes) {
