@@ -17,6 +17,7 @@
 
 #include "app/buffered_sheet.h"
 #include "app/command_guard.h"
+#include "app/convert_in_pieces.h"
 #include "app/date_time_text.h"
 #include "app/lrc_save_target.h"
 #include "app/plain_text_sheet.h"
@@ -243,8 +244,14 @@ void TForm1::FocusSheetUnlessHidden() {
   if (RichEdit1->isVisibleTo(this)) RichEdit1->setFocus();
 }
 
+// The configuration loads on this thread, where a missing one stops the
+// command before anything changes; the long text is then converted on all cores.
 void TForm1::ConvertSheet(std::string (app::ChineseConverter::*convert)(std::string_view)) {
-  const std::string converted = (converter_.*convert)(app::FromQt(app::SheetText(*RichEdit1)));
+  (converter_.*convert)({});
+  const app::TextConversion one_call = [this, convert](std::string_view text) {
+    return (converter_.*convert)(text);
+  };
+  const std::string converted = app::ConvertInPieces(one_call, app::FromQt(app::SheetText(*RichEdit1)));
   app::ReplaceSheetText(*RichEdit1, app::ToQt(converted));
 }
 

@@ -7,7 +7,10 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 
+#include <mutex>
+
 #include "app/chinese_converter.h"
+#include "app/convert_in_pieces.h"
 #include "tests/app/window_fixture.h"
 
 namespace app_test {
@@ -73,6 +76,37 @@ TEST(ChineseConverter, AMissingConfigurationIsNamedInTheError) {
     EXPECT_NE(std::string(error.what()).find("no-such-config.json"), std::string::npos) << error.what();
   }
   EXPECT_EQ(converter.GBCht2Chs("頭髮"), "头发");
+}
+
+// Pieces end after a line break, never inside a character, and come back in
+// order; a long sheet converts as one call on the whole text would.
+TEST(ConvertInPieces, CutsOnlyAfterLineBreaksAndKeepsTheOrder) {
+  std::string text;
+  for (int i = 0; i < 5'000; ++i) text += "[00:0" + std::to_string(i % 10) + ".00]发现头发，歌词后来\n";
+  text += "no line break at the end";
+  std::mutex guard;
+  std::vector<std::string> pieces;
+  const app::TextConversion record = [&](std::string_view piece) {
+    const std::lock_guard<std::mutex> lock(guard);
+    pieces.emplace_back(piece);
+    return "<" + std::string(piece) + ">";
+  };
+  const std::string converted = app::ConvertInPieces(record, text, 1'000);
+  std::string joined;
+  std::string unwrapped;
+  for (std::size_t i = 0; i + 1 < pieces.size(); ++i) EXPECT_EQ(pieces[i].back(), '\n');
+  for (std::size_t at = 0; at < converted.size();) {
+    const std::size_t end = converted.find('>', at);
+    unwrapped += converted.substr(at + 1, end - at - 1);
+    at = end + 1;
+  }
+  EXPECT_EQ(unwrapped, text);
+  EXPECT_EQ(app::ConvertInPieces(record, "短", 1'000), "<短>");
+
+  app::ChineseConverter converter;
+  const app::TextConversion opencc = [&](std::string_view piece) { return converter.GBChs2Cht(piece); };
+  opencc({});
+  EXPECT_EQ(app::ConvertInPieces(opencc, text, 1'000), converter.GBChs2Cht(text));
 }
 
 }  // namespace
