@@ -1,6 +1,5 @@
 #include "lyrics/lyric_lines.h"
 
-
 namespace lyrics {
 
 SheetLines SplitLines(std::string_view text) {
