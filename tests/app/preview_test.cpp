@@ -27,13 +27,29 @@ const QString kTimedSheet = QStringLiteral(
     "[00:01.60]三又\n"
     "[00:02.50]四");
 
-// Waits until the song has reached position_ms, then for the preview's next
-// ticks; the row highlighted then.
-int HighlightedRowAfter(TForm1& form, std::int64_t position_ms) {
-  EXPECT_TRUE(QTest::qWaitFor([&] { return form.PositionMs() >= position_ms; }, 10'000));
-  QTest::qWait(150);
+// The row kTimedSheet should show at a position.
+int ExpectedRow(std::int64_t position_ms) {
+  if (position_ms < 500) return kNoLine;
+  if (position_ms < 1200) return 1;
+  if (position_ms < 1600) return 2;
+  if (position_ms < 2500) return 3;
+  return 5;
+}
+
+int HighlightedRow(const TForm1& form) {
   const QList<QListWidgetItem*> selected = form.ListBox1->selectedItems();
   return selected.isEmpty() ? kNoLine : form.ListBox1->row(selected.front());
+}
+
+// Lets the song play to position_ms, holds it there for a few preview ticks and
+// checks the highlight against the position it holds; then plays on.
+void ExpectHighlightAt(TForm1& form, std::int64_t position_ms) {
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.PositionMs() >= position_ms; }, 10'000));
+  form.N20->trigger();
+  QTest::qWait(250);
+  const std::int64_t held_ms = form.PositionMs();
+  EXPECT_EQ(HighlightedRow(form), ExpectedRow(held_ms)) << "at " << held_ms << " ms";
+  form.N20->trigger();
 }
 
 TEST_F(PreviewTest, HighlightsTheLineWhoseTagIsTheLatestNotAfterThePosition) {
@@ -45,15 +61,12 @@ TEST_F(PreviewTest, HighlightsTheLineWhoseTagIsTheLatestNotAfterThePosition) {
   EXPECT_LT(form_->PositionMs(), 500);
   EXPECT_EQ(form_->ListBox1->count(), 6);
 
-  const std::pair<std::int64_t, int> expected[] = {
-      {150, kNoLine}, {700, 1}, {1250, 2}, {1700, 3}, {2600, 5}};
-  for (const auto& [position_ms, row] : expected) {
-    EXPECT_EQ(HighlightedRowAfter(*form_, position_ms), row) << "at " << position_ms << " ms";
+  for (const std::int64_t position_ms : {100, 700, 1300, 1700, 2600}) {
+    ExpectHighlightAt(*form_, position_ms);
   }
-
   Press(Qt::Key_F6);  // back three seconds, before the first tag
-  EXPECT_EQ(HighlightedRowAfter(*form_, 0), kNoLine);
-  EXPECT_EQ(HighlightedRowAfter(*form_, 700), 1);
+  ExpectHighlightAt(*form_, 0);
+  ExpectHighlightAt(*form_, 700);
   EXPECT_TRUE(prompts_->errors.empty());
 }
 
@@ -72,7 +85,7 @@ TEST_F(PreviewTest, EnteringPlaysFromTheStartEvenWhenPausedAndLeavingKeepsPlayin
   EXPECT_TRUE(form_->Timer1->isActive());
   EXPECT_FALSE(form_->RichEdit1->isVisible());
   EXPECT_TRUE(form_->ListBox1->isVisible());
-  EXPECT_EQ(HighlightedRowAfter(*form_, 700), 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return HighlightedRow(*form_) == 1; }, 10'000));
 
   Press(Qt::Key_F9);
   EXPECT_FALSE(form_->PreviewOn());
