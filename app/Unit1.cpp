@@ -11,8 +11,8 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QStringList>
 #include <QSessionManager>
+#include <QStringList>
 #include <QTimer>
 
 #include "app/buffered_sheet.h"

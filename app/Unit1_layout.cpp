@@ -50,7 +50,7 @@ void TForm1::CreateControls() {
   column->addWidget(Panel1);
   setCentralWidget(client);
 
-  Label1 = new QLabel(QStringLiteral("00:00.00"), client);
+  Label1 = new QLabel(client);  // FormCreate gives it its first clock text
   Label1->setObjectName("Label1");
   Label1->hide();
   CreateStatusBar();
