@@ -34,7 +34,8 @@ fuzz: deps
 	cmake --build $(FUZZ_BUILD)
 	for f in $(FUZZ_BUILD)/fuzz/*_fuzz; do \
 	  mkdir -p fuzz-corpus/$$(basename $$f); \
-	  $$f -max_total_time=$(FUZZ_SECONDS) fuzz-corpus/$$(basename $$f) || exit 1; \
+	  $$f -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=fuzz-corpus/$$(basename $$f)/ \
+	    fuzz-corpus/$$(basename $$f) || exit 1; \
 	done
 
 tidy: build

@@ -94,6 +94,14 @@ std::optional<mode_t> ExistingPermissions(const std::filesystem::path& path) {
   return status.st_mode & 07777;
 }
 
+// Saving through a symbolic link writes the file it points to and keeps the link.
+std::filesystem::path ResolvedTarget(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::is_symlink(path, error)) return path;
+  const std::filesystem::path target = std::filesystem::weakly_canonical(path, error);
+  return error ? path : target;
+}
+
 }  // namespace
 
 std::string ReadFileBytes(const std::filesystem::path& path) {
@@ -111,9 +119,10 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
 }
 
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-  const std::optional<mode_t> permissions = ExistingPermissions(path);
-  TemporaryFile temporary(path);
-  if (!temporary.Write(bytes, permissions) || !temporary.RenameTo(path)) {
+  const std::filesystem::path target = ResolvedTarget(path);
+  const std::optional<mode_t> permissions = ExistingPermissions(target);
+  TemporaryFile temporary(target);
+  if (!temporary.Write(bytes, permissions) || !temporary.RenameTo(target)) {
     ThrowSystemError("无法保存", path);
   }
 }

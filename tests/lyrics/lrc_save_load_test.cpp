@@ -108,6 +108,15 @@ TEST_F(LrcFiles, ReplacedFileKeepsItsPermissions) {
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
+TEST_F(LrcFiles, SavingThroughALinkWritesItsTargetAndKeepsTheLink) {
+  const fs::path target = Write("real.lrc", "old");
+  const fs::path link = dir_ / "link.lrc";
+  fs::create_symlink(target, link);
+  SaveLrcFile(link, {}, {"new"}, TextEncoding::kUtf8, SaveVariant::kPlain);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(Read(target), "[ti:]\r\n[ar:]\r\n[al:]\r\n[by:]\r\nnew\r\n");
+}
+
 TEST_F(LrcFiles, FailedWriteLeavesTheOldFileAndNoTemporary) {
   const fs::path path = Write("song.lrc", "old content");
   // A file size limit makes the write fail half way, as a full disk would.
