@@ -15,6 +15,6 @@ using TextConversion = std::function<std::string(std::string_view)>;
 // that of one call on the whole text. convert must allow calls from several
 // threads at once. Texts shorter than two pieces go through one call.
 std::string ConvertInPieces(const TextConversion& convert, std::string_view text,
-                            std::size_t min_piece_bytes = 256 * 1024);
+                            std::size_t min_piece_bytes = std::size_t{256} * 1024);
 
 }  // namespace app
