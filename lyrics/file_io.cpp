@@ -56,8 +56,9 @@ class TemporaryFile {
     static unsigned counter = 0;
     for (int attempt = 0; file_.get() < 0; ++attempt) {
       path_ = target;
-      path_.replace_filename("." + target.filename().string() + "." + std::to_string(::getpid()) +
-                             "-" + std::to_string(++counter) + ".tmp");
+      // A short name of its own: the target's name may already be as long as allowed.
+      path_.replace_filename(".tarvelo-" + std::to_string(::getpid()) + "-" +
+                             std::to_string(++counter) + ".tmp");
       // 0666 so that the umask decides a new file's permissions, as for any other.
       file_ = FileDescriptor(::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
       if (file_.get() < 0 && (errno != EEXIST || attempt == 100)) {

@@ -1,5 +1,6 @@
 #include "lyrics/text_encoding.h"
 
+#include <algorithm>
 #include <array>
 
 #include "lyrics/error.h"
@@ -37,6 +38,14 @@ void RefuseNul(std::string_view text) {
   if (text.find('\0') != std::string_view::npos) {
     throw Error("含有 NUL 字节，不是歌词文本");
   }
+}
+
+// A NUL pasted into the sheet would make a file that no longer loads as text.
+void RefuseNulToWrite(std::string_view utf8) {
+  const std::size_t nul = utf8.find('\0');
+  if (nul == std::string_view::npos) return;
+  const auto line = 1 + std::count(utf8.begin(), utf8.begin() + static_cast<std::ptrdiff_t>(nul), '\n');
+  throw Error("第 " + std::to_string(line) + " 行含有 NUL 字符 (U+0000)，请删除后再保存");
 }
 
 void RefuseInvalidUtf8(std::string_view text, std::size_t offset_base) {
@@ -90,6 +99,7 @@ DecodedText DecodeText(std::string_view bytes) {
 }
 
 std::string EncodeText(std::string_view utf8, TextEncoding encoding) {
+  RefuseNulToWrite(utf8);
   std::string bytes(Bom(encoding));
   if (IsUtf8(encoding)) {
     RefuseInvalidUtf8(utf8, 0);

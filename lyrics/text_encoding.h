@@ -18,7 +18,8 @@ struct DecodedText {
 DecodedText DecodeText(std::string_view bytes);
 
 // The UTF-8 text in the given encoding, BOM included where it has one. Throws
-// lyrics::Error naming the first character the encoding cannot hold.
+// lyrics::Error naming the first character the encoding cannot hold, and for
+// text holding U+0000, which would not load back.
 std::string EncodeText(std::string_view utf8, TextEncoding encoding);
 
 // The name written in an "[encoding:...]" line for text written in this encoding,

@@ -117,6 +117,15 @@ TEST_F(LrcFiles, SavingThroughALinkWritesItsTargetAndKeepsTheLink) {
   EXPECT_EQ(Read(target), "[ti:]\r\n[ar:]\r\n[al:]\r\n[by:]\r\nnew\r\n");
 }
 
+// 80 Chinese characters of artist and title fill the 255 bytes a name may have.
+TEST_F(LrcFiles, SavesUnderTheLongestNameAllowed) {
+  std::string name;
+  while (name.size() + 3 + 4 <= 255) name += "歌";
+  const fs::path path = dir_ / (name + ".lrc");
+  SaveLrcFile(path, {}, {"words"}, TextEncoding::kUtf8, SaveVariant::kPlain);
+  EXPECT_EQ(Read(path), "[ti:]\r\n[ar:]\r\n[al:]\r\n[by:]\r\nwords\r\n");
+}
+
 TEST_F(LrcFiles, FailedWriteLeavesTheOldFileAndNoTemporary) {
   const fs::path path = Write("song.lrc", "old content");
   // A file size limit makes the write fail half way, as a full disk would.

@@ -80,6 +80,20 @@ TEST(TextEncoding, RefusesToWriteMalformedUtf8) {
   }
 }
 
+// A NUL pasted into the sheet must not make a file that refuses to load again.
+TEST(TextEncoding, RefusesToWriteNulAndNamesItsLine) {
+  for (const TextEncoding encoding : {TextEncoding::kUtf8, TextEncoding::kUtf16LeBom,
+                                      TextEncoding::kGb18030}) {
+    try {
+      EncodeText("one\r\ntw\0o\r\n"s, encoding);
+      ADD_FAILURE() << "encoded";
+    } catch (const Error& e) {
+      EXPECT_NE(std::string(e.what()).find("第 2 行"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("NUL"), std::string::npos) << e.what();
+    }
+  }
+}
+
 TEST(TextEncoding, NameSaysWhatIsActuallyWritten) {
   EXPECT_EQ(EncodingName("歌词", TextEncoding::kUtf8), "utf-8");
   EXPECT_EQ(EncodingName("歌词", TextEncoding::kUtf8Bom), "utf-8");
