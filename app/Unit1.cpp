@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <QStringList>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "app/buffered_sheet.h"
@@ -44,6 +45,10 @@ TForm1::TForm1(std::string audio_sink, std::unique_ptr<app::Prompts> prompts)
   FitToWorkArea();
   connect(screen(), &QScreen::availableGeometryChanged, this, &TForm1::FitToWorkArea);
   connect(qApp, &QGuiApplication::commitDataRequest, this, &TForm1::AnswerSessionEnd);
+  // A log-off that was cancelled after all must not waive the question for
+  // lyrics edited since.
+  connect(RichEdit1->document(), &QTextDocument::contentsChanged, this,
+          [this] { session_end_approved_ = false; });
   RichEdit1->setFocus();
   FormCreate();
 }
@@ -110,7 +115,6 @@ void TForm1::N13Click() {
   const bool music_chosen = transport_.MusicChosen();
   const std::string clock_text = music_chosen ? transport_.ClockTextNow() : std::string();
   {
-    app::SheetEditStep step(*RichEdit1);
     app::PlainTextSheet sheet(*RichEdit1);
     lyrics::AddTag(sheet, music_chosen, clock_text);
   }
@@ -118,7 +122,6 @@ void TForm1::N13Click() {
 }
 
 void TForm1::N14Click() {
-  app::SheetEditStep step(*RichEdit1);
   app::PlainTextSheet sheet(*RichEdit1, app::PlainTextSheet::CaretDown::kKeyToFocusedControl);
   lyrics::DeleteTag(sheet, transport_.MusicChosen());
 }

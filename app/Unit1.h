@@ -25,6 +25,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
+class QMoveEvent;
 class QPlainTextEdit;
 class QSessionManager;
 class QStatusBar;
@@ -121,6 +122,7 @@ class TForm1 : public QMainWindow, private playback::TransportView {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   using Handler = void (TForm1::*)();
@@ -171,8 +173,11 @@ class TForm1 : public QMainWindow, private playback::TransportView {
   app::ChineseConverter converter_;
   // The encoding the sheet was loaded in, and so is saved in.
   lyrics::TextEncoding encoding_ = lyrics::TextEncoding::kUtf8;
-  // The session manager already had its answer: closing asks no more.
+  // The session manager already had its answer for the sheet as it stands:
+  // closing asks no more until the sheet changes.
   bool session_end_approved_ = false;
+  // The window frame the last fit to the work area allowed for.
+  QSize fitted_frame_;
   // Engaged exactly while the preview is on.
   std::optional<lyrics::SyncTimeline> timeline_;
   std::optional<std::size_t> highlighted_line_;

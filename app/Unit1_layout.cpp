@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStatusBar>
@@ -19,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "app/Unit1.h"
+#include "app/line_break_keys.h"
 #include "app/window_fonts.h"
 #include "app/window_icons.h"
 
@@ -124,6 +126,7 @@ QWidget* TForm1::CreateSheetArea() {
   RichEdit1->setFont(app::WindowFont(app::kSheetFontPixels));
   RichEdit1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  RichEdit1->installEventFilter(new app::LineBreakKeys(RichEdit1));
   RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(RichEdit1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { PopupMenu1->popup(RichEdit1->viewport()->mapToGlobal(at)); });
@@ -290,7 +293,14 @@ void TForm1::AddSeparator(QMenu* menu, const char* name) { menu->addSeparator()-
 // the user does not resize it.
 void TForm1::FitToWorkArea() {
   const QRect area = screen()->availableGeometry();
-  const QSize frame = frameGeometry().size() - geometry().size();
-  setFixedSize(area.size() - frame);
+  fitted_frame_ = frameGeometry().size() - geometry().size();
+  setFixedSize(area.size() - fitted_frame_);
   move(area.topLeft());
+}
+
+// The window manager adds its frame only after the window is shown, and moves
+// the window as it does: fit again once the frame is known.
+void TForm1::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  if (frameGeometry().size() - geometry().size() != fitted_frame_) FitToWorkArea();
 }

@@ -31,8 +31,6 @@ void BufferedSheet::MoveCaretDown() { caret_line_ = std::min(caret_line_ + 1, Li
 
 void BufferedSheet::WriteBack() {
   if (first_changed_ < 0) return;
-  const int column = editor_.textCursor().positionInBlock();
-  const int caret_line = editor_.textCursor().blockNumber();
   QTextDocument& document = *editor_.document();
 
   const auto first = lines_.begin() + first_changed_;
@@ -42,8 +40,9 @@ void BufferedSheet::WriteBack() {
   cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
   cursor.insertText(ToQt(lyrics::JoinLines(lyrics::SheetLines(first, last), "\n")));
 
-  const QTextBlock block = document.findBlockByNumber(caret_line);
-  cursor.setPosition(block.position() + std::min(column, block.length() - 1));
+  // The caret ends where the last write left it: at the end of that line.
+  const QTextBlock block = document.findBlockByNumber(caret_line_);
+  cursor.setPosition(block.position() + block.length() - 1);
   editor_.setTextCursor(cursor);
   first_changed_ = last_changed_ = -1;
 }

@@ -23,8 +23,8 @@ class BufferedSheet : public lyrics::SheetEditor {
   int CaretLine() const override;
   void MoveCaretDown() override;
 
-  // Writes the changed lines back; the caret stays on its line, in its column
-  // where the line is still long enough.
+  // Writes the changed lines back; the caret ends at the end of the line
+  // written last, as it would after writing each line into the editor.
   void WriteBack();
 
  private:

@@ -30,6 +30,10 @@ std::string ChineseConverter::Convert(Direction& direction, std::string_view tex
                             e.what() + ")");
     }
   }
+  // OpenCC stops at a NUL and would drop everything after it.
+  if (text.find('\0') != std::string_view::npos) {
+    throw ConversionError("歌词中含有 NUL 字符 (U+0000)，无法转换；请删除后再试");
+  }
   try {
     return direction.converter->Convert(text.data(), text.size());
   } catch (const std::exception& e) {

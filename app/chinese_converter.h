@@ -29,7 +29,8 @@ class ChineseConverter {
   ChineseConverter(const ChineseConverter&) = delete;
   ChineseConverter& operator=(const ChineseConverter&) = delete;
 
-  // UTF-8 in, UTF-8 out. Throw ConversionError when the configuration is missing.
+  // UTF-8 in, UTF-8 out. Throw ConversionError when the configuration is missing
+  // or the text holds U+0000, where OpenCC would stop.
   std::string GBChs2Cht(std::string_view text);
   std::string GBCht2Chs(std::string_view text);
 

@@ -20,10 +20,19 @@ std::string PlainTextSheet::Line(int index) const {
   return FromQt(editor_.document()->findBlockByNumber(index).text());
 }
 
+// Each replacement is one undo step of its own, closed before the caret moves
+// on: Down needs the changed line laid out, which waits for the step to end.
+// Writing a line back unchanged only places the caret, adding no empty step.
 void PlainTextSheet::ReplaceLine(int index, const std::string& text) {
   QTextCursor cursor(editor_.document()->findBlockByNumber(index));
   cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-  cursor.insertText(ToQt(text));
+  const QString replacement = ToQt(text);
+  if (cursor.selectedText() != replacement) {
+    cursor.beginEditBlock();
+    cursor.insertText(replacement);
+    cursor.endEditBlock();
+  }
+  cursor.clearSelection();
   caret_ = cursor;
   caret_moved_ = true;
 }
@@ -67,11 +76,5 @@ void PlainTextSheet::ShowCaret() {
   editor_.setTextCursor(caret_);
   caret_moved_ = false;
 }
-
-SheetEditStep::SheetEditStep(QPlainTextEdit& editor) : cursor_(editor.document()) {
-  cursor_.beginEditBlock();
-}
-
-SheetEditStep::~SheetEditStep() { cursor_.endEditBlock(); }
 
 }  // namespace app

@@ -44,17 +44,4 @@ class PlainTextSheet : public lyrics::SheetEditor {
   bool caret_moved_ = false;
 };
 
-// One undo step: every change made to the sheet while it lives is taken back by
-// one Undo.
-class SheetEditStep {
- public:
-  explicit SheetEditStep(QPlainTextEdit& editor);
-  ~SheetEditStep();
-  SheetEditStep(const SheetEditStep&) = delete;
-  SheetEditStep& operator=(const SheetEditStep&) = delete;
-
- private:
-  QTextCursor cursor_;
-};
-
 }  // namespace app

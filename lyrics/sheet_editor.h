@@ -12,7 +12,8 @@ class SheetEditor {
 
   virtual int LineCount() const = 0;
   virtual std::string Line(int index) const = 0;
-  // Replaces the line's text; the caret ends at the end of that line.
+  // Replaces the line's text (the same text may be written back); the caret
+  // ends at the end of that line.
   virtual void ReplaceLine(int index, const std::string& text) = 0;
   // The line holding the caret (the selection start).
   virtual int CaretLine() const = 0;

@@ -14,10 +14,9 @@ void AddTag(SheetEditor& editor, bool music_chosen, std::string_view clock_text)
 void DeleteTag(SheetEditor& editor, bool music_chosen) {
   if (!music_chosen) return;
   const int line = editor.CaretLine();
-  const std::string text = editor.Line(line);
-  const std::string without_tag = WithoutFirstTimeTag(text);
-  // An untagged line is not written back: that would only add an empty undo step.
-  if (without_tag.size() != text.size()) editor.ReplaceLine(line, without_tag);
+  // Written back even when untagged, so the caret goes down from the line's end
+  // whatever column it stood in.
+  editor.ReplaceLine(line, WithoutFirstTimeTag(editor.Line(line)));
   editor.MoveCaretDown();
 }
 

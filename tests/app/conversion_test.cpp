@@ -78,6 +78,16 @@ TEST(ChineseConverter, AMissingConfigurationIsNamedInTheError) {
   EXPECT_EQ(converter.GBCht2Chs("頭髮"), "头发");
 }
 
+// OpenCC stops at a NUL: converting such a sheet would drop all that follows it.
+TEST_F(ConversionTest, ASheetHoldingNulIsRefusedAndLeftAsItWas) {
+  const QString sheet = QStringLiteral("头发\n") + QChar(0) + QStringLiteral("头发\n歌词");
+  SetSheet(sheet);
+  form_->N17->trigger();
+  EXPECT_EQ(SheetLines().join('\n'), sheet);
+  ASSERT_EQ(prompts_->errors.size(), 1U);
+  EXPECT_TRUE(prompts_->errors.front().contains("NUL")) << prompts_->errors.front().toStdString();
+}
+
 // Pieces end after a line break, never inside a character, and come back in
 // order; a long sheet converts as one call on the whole text would.
 TEST(ConvertInPieces, CutsOnlyAfterLineBreaksAndKeepsTheOrder) {

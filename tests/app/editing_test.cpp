@@ -10,6 +10,9 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include "app/date_time_text.h"
@@ -73,8 +76,32 @@ TEST_F(EditingTest, F3RemovesTheFirstTagAndMovesDownF4ClearsAllInOneUndo) {
 
   Press(Qt::Key_F4);
   EXPECT_EQ(SheetLines(), (QStringList{"Hello", "World", "no tag"}));
+  EXPECT_EQ(CaretLine(), 0);  // the end of the line written last, the topmost
+  EXPECT_EQ(form_->RichEdit1->textCursor().positionInBlock(), 5);
   Press(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(SheetLines(), (QStringList{"[00:10.00]Hello", "[00:20.00]World", "no tag"}));
+}
+
+// Down from the end of the changed line: the stamp's column carries over, and a
+// line long enough to wrap on screen is left for the next line, not its own
+// second row.
+TEST_F(EditingTest, CaretGoesDownFromTheEndOfTheChangedLine) {
+  SetSheet("abc\n0123456789abcdefghij");
+  LoadSong(TestSong());
+  form_->RichEdit1->setFocus();
+  Press(Qt::Key_F2);
+  QTextCursor down_key(form_->RichEdit1->document()->firstBlock());
+  down_key.movePosition(QTextCursor::EndOfBlock);
+  ASSERT_TRUE(down_key.movePosition(QTextCursor::Down));
+  EXPECT_GT(down_key.positionInBlock(), 0);
+  EXPECT_EQ(form_->RichEdit1->textCursor().position(), down_key.position());
+
+  SetSheet("[00:01.00][00:02.00]" + QString(3000, 'x') + "\n[00:03.00]next");
+  form_->RichEdit1->setFocus();
+  Press(Qt::Key_F3);
+  EXPECT_EQ(CaretLine(), 1);
+  Press(Qt::Key_F3);
+  EXPECT_EQ(SheetLines(), (QStringList{"[00:02.00]" + QString(3000, 'x'), "next"}));
 }
 
 // The Down key that follows a removal goes to the focused control: a header

@@ -42,7 +42,16 @@ TEST(DeleteTag, RemovesOnlyTheFirstTimeTagAndMovesDown) {
   for (int i = 0; i < 4; ++i) DeleteTag(editor, true);
   EXPECT_EQ(editor.lines(), (SheetLines{"[00:10.00]Hello", "x]y", "a]b", "[ti:Song]"}));
   EXPECT_EQ(editor.CaretLine(), 3);
-  EXPECT_EQ(editor.writes(), 2);  // untagged lines are passed over, not rewritten
+}
+
+// The line is written back, tagged or not, so Down starts from its end.
+TEST(DeleteTag, CaretGoesDownFromTheEndOfTheLine) {
+  for (const std::string first : {"[00:01.00]abcdef", "abcdef"}) {
+    MemorySheetEditor editor({first, "0123456789"}, 0);
+    DeleteTag(editor, true);
+    EXPECT_EQ(editor.CaretLine(), 1) << first;
+    EXPECT_EQ(editor.caret_column(), 6U) << first;
+  }
 }
 
 TEST(ClearAllTags, RemovesLeadingTimeTagsEverywhereAndWritesOnlyChangedLines) {
