@@ -70,7 +70,7 @@ bool TForm1::FormCloseQuery() {
   if (session_end_approved_ || app::IsSheetEmpty(*RichEdit1)) return true;
   switch (prompts_->Ask(QStringLiteral("关闭前请确认你是否需要保存!"),
                         {app::Answer::kYes, app::Answer::kNo, app::Answer::kCancel})) {
-    case app::Answer::kYes: return SaveBeforeClose();
+    case app::Answer::kYes: return SaveSheet(lyrics::SaveVariant::kClosePrompt);
     case app::Answer::kNo: return true;
     default: return false;
   }
@@ -96,11 +96,7 @@ void TForm1::MP31Click() {
 }
 
 void TForm1::N4Click() {
-  const std::optional<std::filesystem::path> target = app::ChooseLrcTarget(*prompts_, Header());
-  if (!target) return;
-  lyrics::SaveLrcFile(*target, Header(), app::SheetLinesOf(*RichEdit1), encoding_,
-                      lyrics::SaveVariant::kPlain);
-  prompts_->Inform(QStringLiteral("Lrc保存成功!"));
+  if (SaveSheet(lyrics::SaveVariant::kPlain)) prompts_->Inform(QStringLiteral("Lrc保存成功!"));
 }
 
 void TForm1::N6Click() { close(); }
@@ -231,13 +227,13 @@ void TForm1::ShowLyrics(const lyrics::LoadedLyrics& loaded) {
   encoding_ = loaded.encoding;
 }
 
-// A cancelled dialog keeps the window open with its lyrics; a failed write
-// throws, and the guard around the close shows it and keeps the window open.
-bool TForm1::SaveBeforeClose() {
-  const std::optional<std::filesystem::path> target = app::ChooseLrcTarget(*prompts_, Header());
+// False when the user cancelled the dialog; a failed write throws. Before a
+// close, either keeps the window open with its lyrics.
+bool TForm1::SaveSheet(lyrics::SaveVariant variant) {
+  const lyrics::LrcHeader header = Header();
+  const std::optional<std::filesystem::path> target = app::ChooseLrcTarget(*prompts_, header);
   if (!target) return false;
-  lyrics::SaveLrcFile(*target, Header(), app::SheetLinesOf(*RichEdit1), encoding_,
-                      lyrics::SaveVariant::kClosePrompt);
+  lyrics::SaveLrcFile(*target, header, app::SheetLinesOf(*RichEdit1), encoding_, variant);
   return true;
 }
 

@@ -162,7 +162,7 @@ class TForm1 : public QMainWindow, private playback::TransportView {
   void AnswerSessionEnd(QSessionManager& manager);
   lyrics::LrcHeader Header() const;
   void ShowLyrics(const lyrics::LoadedLyrics& loaded);
-  bool SaveBeforeClose();
+  bool SaveSheet(lyrics::SaveVariant variant);
   void FocusSheetUnlessHidden();
   void ConvertSheet(std::string (app::ChineseConverter::*convert)(std::string_view));
   void EnterPreview();
