@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace analysis {
+
+// Min and max of the song's mono signal over consecutive buckets of
+// kBucketMs each, bucket i covering [i * kBucketMs, (i + 1) * kBucketMs).
+// Values are in -1..1. 10 minutes take 120,000 buckets (under 1 MB).
+struct PeakBuckets {
+  static constexpr std::int64_t kBucketMs = 5;
+  std::vector<float> min;
+  std::vector<float> max;  // same size as min
+
+  std::size_t size() const { return min.size(); }
+};
+
+// Everything one decoding pass over a song yields. Later consumers of the
+// same decoded samples add their results here.
+struct AudioAnalysis {
+  std::int64_t length_ms = 0;
+  PeakBuckets peaks;
+  // Onset times in song time, ascending (empty until onset detection runs).
+  std::vector<std::int64_t> onsets_ms;
+};
+
+}  // namespace analysis

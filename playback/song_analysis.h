@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "analysis/audio_analysis.h"
+
+namespace playback {
+
+// One song decoded in a worker thread of its own, unclocked, into an
+// AudioAnalysis. Construction starts it; destruction cancels it and returns
+// within 100 ms. All members may be called from the owning (GUI) thread while
+// the worker runs.
+class SongAnalysis {
+ public:
+  explicit SongAnalysis(std::string path);
+  ~SongAnalysis();
+  SongAnalysis(const SongAnalysis&) = delete;
+  SongAnalysis& operator=(const SongAnalysis&) = delete;
+
+  const std::string& Path() const;
+  // 0..1 of the song decoded so far.
+  double Progress() const;
+  // The worker has ended, successfully or not.
+  bool Finished() const;
+  // A copy of the peaks decoded so far, to draw while the worker runs.
+  analysis::PeakBuckets PeaksSoFar() const;
+  // After Finished(): the whole result; throws PlaybackError with a clear
+  // message when the song could not be analysed.
+  analysis::AudioAnalysis Result() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace playback
