@@ -225,6 +225,11 @@ void TForm1::ShowLyrics(const lyrics::LoadedLyrics& loaded) {
   }
   app::LoadSheet(*RichEdit1, loaded.lines);
   encoding_ = loaded.encoding;
+  if (!loaded.notices.empty()) {
+    QStringList notices;
+    for (const std::string& notice : loaded.notices) notices << app::ToQt(notice);
+    prompts_->Inform(notices.join(QLatin1Char('\n')));
+  }
 }
 
 // False when the user cancelled the dialog; a failed write throws. Before a

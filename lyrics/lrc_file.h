@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lyrics/lyric_lines.h"
 #include "lyrics/text_encoding.h"
@@ -29,6 +30,9 @@ struct LoadedLyrics {
   std::optional<std::string> editor;
   SheetLines lines;
   TextEncoding encoding = TextEncoding::kUtf8;
+  // What the user is told once the sheet shows: anything the load had to
+  // repair or cannot keep as it was, one sentence each.
+  std::vector<std::string> notices;
 };
 
 // The bytes of a lyric text or LRC file, decoded and split. Throws lyrics::Error.
