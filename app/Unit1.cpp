@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSessionManager>
+#include <QStatusBar>
 #include <QStringList>
 #include <QTextDocument>
 #include <QTimer>
@@ -31,6 +32,8 @@
 namespace {
 
 const QString kWindowCaption = QStringLiteral("Tarvelo");
+// How long a note covers the status panels.
+constexpr int kNoteMs = 15'000;
 
 }  // namespace
 
@@ -42,6 +45,7 @@ TForm1::TForm1(std::string audio_sink, std::unique_ptr<app::Prompts> prompts)
   CreateControls();
   CreateMainMenu();
   CreatePopupMenu();
+  if (!settings_.Problem().isEmpty()) StatusBar1->showMessage(settings_.Problem(), kNoteMs);
   FitToWorkArea();
   connect(screen(), &QScreen::availableGeometryChanged, this, &TForm1::FitToWorkArea);
   connect(qApp, &QGuiApplication::commitDataRequest, this, &TForm1::AnswerSessionEnd);

@@ -12,6 +12,7 @@
 
 #include "app/chinese_converter.h"
 #include "app/prompts.h"
+#include "app/settings.h"
 #include "lyrics/lrc_file.h"
 #include "lyrics/sync_timeline.h"
 #include "lyrics/text_encoding.h"
@@ -169,6 +170,8 @@ class TForm1 : public QMainWindow, private playback::TransportView {
   void LeavePreview();
 
   std::unique_ptr<app::Prompts> prompts_;
+  // Everything remembered between runs; features keep theirs here too.
+  app::Settings settings_;
   playback::Transport transport_;
   app::ChineseConverter converter_;
   // The encoding the sheet was loaded in, and so is saved in.

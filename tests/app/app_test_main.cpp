@@ -1,8 +1,12 @@
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char* argv[]) {
+  // Windows under test remember into a folder of their own, never the user's.
+  const QTemporaryDir config_home;
+  qputenv("XDG_CONFIG_HOME", config_home.path().toLocal8Bit());
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tarvelo"));
   ::testing::InitGoogleTest(&argc, argv);

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+
+namespace app {
+
+// Everything Tarvelo remembers between runs, in one INI file:
+// $XDG_CONFIG_HOME/tarvelo/tarvelo.conf (~/.config/tarvelo/tarvelo.conf).
+// Typed accessors for what the window itself keeps; Flag/Number/Text for what
+// a feature keeps under its own key ("group/name", e.g. "calibration/lag_ms").
+// A value of the wrong kind reads as the fallback. Changes reach the file at
+// once, so a crash loses nothing.
+class Settings {
+ public:
+  // The user's file (QStandardPaths follows XDG_CONFIG_HOME).
+  Settings();
+  // Any file: tests point this at a temporary folder.
+  explicit Settings(const QString& file_path);
+  ~Settings();
+  Settings(const Settings&) = delete;
+  Settings& operator=(const Settings&) = delete;
+
+  static QString DefaultFilePath();
+  QString FilePath() const;
+
+  // Why the file as found was not used (unreadable or not INI), for the status
+  // bar; empty when it was fine or absent. Such a file is set aside as
+  // "<name>.bad" where possible and Tarvelo starts from its defaults.
+  QString Problem() const;
+
+  // The interface language as a locale name ("zh_CN", "zh_TW", "en"); empty
+  // when none was chosen yet.
+  QString Language() const;
+  void SetLanguage(const QString& locale_name);
+
+  // Lyric and song files, the most recent first.
+  QStringList RecentFiles() const;
+  void SetRecentFiles(const QStringList& files);
+
+  // The folder each kind of dialog used last; empty when none.
+  enum class Folder { kLyrics, kMusic, kSave };
+  QString LastFolder(Folder kind) const;
+  void SetLastFolder(Folder kind, const QString& folder);
+
+  bool Flag(const QString& key, bool fallback) const;
+  void SetFlag(const QString& key, bool value);
+  double Number(const QString& key, double fallback) const;
+  void SetNumber(const QString& key, double value);
+  QString Text(const QString& key, const QString& fallback = {}) const;
+  void SetText(const QString& key, const QString& value);
+
+ private:
+  void Open();
+  void Store(const QString& key, const QVariant& value);
+
+  QString file_path_;
+  QString problem_;
+  std::unique_ptr<QSettings> store_;
+};
+
+}  // namespace app
