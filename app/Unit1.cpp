@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QTextDocument>
 #include <QTimer>
+#include <QToolButton>
 
 #include "app/buffered_sheet.h"
 #include "app/command_guard.h"
@@ -26,6 +27,7 @@
 #include "app/qt_compat.h"
 #include "app/qt_prompts.h"
 #include "app/sheet_text.h"
+#include "app/window_icons.h"
 #include "lyrics/clock_text.h"
 #include "lyrics/tag_commands.h"
 
@@ -110,15 +112,15 @@ void TForm1::T1Click() { RichEdit1->cut(); }
 void TForm1::V1Click() { RichEdit1->paste(); }
 void TForm1::A1Click() { RichEdit1->selectAll(); }
 
-// The stamp reads the player's position at the press, not the last tick's.
 void TForm1::N13Click() {
-  const bool music_chosen = transport_.MusicChosen();
-  const std::string clock_text = music_chosen ? transport_.ClockTextNow() : std::string();
+  const std::optional<std::int64_t> stamp_ms = stamp_clock_.StampMsNow();
+  const std::string clock_text = stamp_ms ? lyrics::ClockText(*stamp_ms) : std::string();
+  if (stamp_ms) ShowClockText(clock_text);
   {
     app::PlainTextSheet sheet(*RichEdit1);
-    lyrics::AddTag(sheet, music_chosen, clock_text);
+    lyrics::AddTag(sheet, stamp_ms.has_value(), clock_text);
   }
-  if (music_chosen) FocusSheetUnlessHidden();
+  if (stamp_ms) FocusSheetUnlessHidden();
 }
 
 void TForm1::N14Click() {
@@ -179,6 +181,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::SetPlayCaption(const std::string& caption) { N20->setText(app::ToQt(caption)); }
 
 void TForm1::SetClockRunning(bool running) {
+  Image1->setIcon(app::IconFor(running ? app::WindowIcon::kPause : app::WindowIcon::kPlay));
   if (running) {
     tmr1->start();
   } else {

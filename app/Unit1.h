@@ -13,6 +13,7 @@
 #include "app/chinese_converter.h"
 #include "app/prompts.h"
 #include "app/settings.h"
+#include "app/stamp_clock.h"
 #include "lyrics/lrc_file.h"
 #include "lyrics/sync_timeline.h"
 #include "lyrics/text_encoding.h"
@@ -173,6 +174,7 @@ class TForm1 : public QMainWindow, private playback::TransportView {
   // Everything remembered between runs; features keep theirs here too.
   app::Settings settings_;
   playback::Transport transport_;
+  app::StampClock stamp_clock_{transport_};
   app::ChineseConverter converter_;
   // The encoding the sheet was loaded in, and so is saved in.
   lyrics::TextEncoding encoding_ = lyrics::TextEncoding::kUtf8;

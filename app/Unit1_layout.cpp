@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "app/Unit1.h"
+#include "app/caret_line_highlight.h"
 #include "app/line_break_keys.h"
 #include "app/window_fonts.h"
 #include "app/window_icons.h"
@@ -83,7 +84,7 @@ void TForm1::CreateToolBar() {
                           &TForm1::N13Click);
   Image2 = AddImageButton("Image2", 56, app::WindowIcon::kTagDelete, QStringLiteral("删除标签"),
                           &TForm1::N14Click);
-  Image1 = AddImageButton("Image1", 56, app::WindowIcon::kPlayPause, QStringLiteral("播放/暂停"),
+  Image1 = AddImageButton("Image1", 56, app::WindowIcon::kPlay, QStringLiteral("播放/暂停"),
                           &TForm1::N20Click);
   Image5 = AddImageButton("Image5", 56, app::WindowIcon::kStop, QStringLiteral("停止"),
                           &TForm1::N21Click);
@@ -127,6 +128,7 @@ QWidget* TForm1::CreateSheetArea() {
   RichEdit1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   RichEdit1->installEventFilter(new app::LineBreakKeys(RichEdit1));
+  new app::CaretLineHighlight(*RichEdit1);
   RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(RichEdit1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { PopupMenu1->popup(RichEdit1->viewport()->mapToGlobal(at)); });

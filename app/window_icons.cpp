@@ -14,7 +14,8 @@ const char* FileOf(WindowIcon icon) {
     case WindowIcon::kPage: return ":/icons/page.svg";
     case WindowIcon::kTag: return ":/icons/tag.svg";
     case WindowIcon::kTagDelete: return ":/icons/tag_delete.svg";
-    case WindowIcon::kPlayPause: return ":/icons/play_pause.svg";
+    case WindowIcon::kPlay: return ":/icons/play.svg";
+    case WindowIcon::kPause: return ":/icons/pause.svg";
     case WindowIcon::kStop: return ":/icons/stop.svg";
   }
   return ":/icons/note.svg";

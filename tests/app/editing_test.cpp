@@ -13,6 +13,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QToolButton>
 
 #include "app/date_time_text.h"
@@ -114,6 +115,27 @@ TEST_F(EditingTest, DeleteTagFromTheToolbarLeavesTheFocusInTheHeaderField) {
   EXPECT_EQ(SheetLines(), (QStringList{"一", "[00:02.00]二"}));
   EXPECT_EQ(QApplication::focusWidget(), form_->Edit1);
   EXPECT_EQ(CaretLine(), 0);
+}
+
+// The line the next F2 stamps stays shaded across the sheet's width, also
+// while a header field holds the focus and after a stamp moved the caret.
+TEST_F(EditingTest, TheCaretLineIsShadedAtAllTimes) {
+  const auto shaded_line = [this] {
+    const QList<QTextEdit::ExtraSelection> shades = form_->RichEdit1->extraSelections();
+    EXPECT_EQ(shades.size(), 1);
+    if (shades.size() != 1) return -1;
+    EXPECT_TRUE(shades[0].format.property(QTextFormat::FullWidthSelection).toBool());
+    return shades[0].cursor.blockNumber();
+  };
+  SetSheet("一\n二\n三");
+  EXPECT_EQ(shaded_line(), 0);
+  LoadSong(TestSong());
+  form_->Edit1->setFocus();
+  Press(Qt::Key_F2);
+  EXPECT_EQ(shaded_line(), 1);
+  form_->Edit1->setFocus();
+  PutCaretOnLine(2);
+  EXPECT_EQ(shaded_line(), 2);
 }
 
 TEST_F(EditingTest, UndoTakesBackOneWrongStamp) {

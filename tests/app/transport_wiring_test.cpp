@@ -2,12 +2,14 @@
 // keys, and the clock tick shows its times.
 
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
+#include "app/window_icons.h"
 #include "tests/app/window_fixture.h"
 
 namespace app_test {
@@ -56,6 +58,24 @@ TEST_F(TransportWiringTest, PlayPauseStopAndJumpsFromTheirKeysAndButtons) {
   QTest::mouseClick(form_->Image5, Qt::LeftButton);
   EXPECT_EQ(form_->PlayState(), 0);
   EXPECT_TRUE(prompts_->errors.empty());
+}
+
+// Play/Pause's image shows what a press would do next: pause while playing,
+// play otherwise, so the first press after a load is no surprise.
+TEST_F(TransportWiringTest, PlayPauseImageShowsTheState) {
+  const auto shows = [this](app::WindowIcon icon) {
+    constexpr int kSide = 32;
+    return form_->Image1->icon().pixmap(kSide).toImage() == app::IconFor(icon).pixmap(kSide).toImage();
+  };
+  EXPECT_TRUE(shows(app::WindowIcon::kPlay));
+  LoadSong(TestSong());
+  EXPECT_TRUE(shows(app::WindowIcon::kPause));
+  QTest::mouseClick(form_->Image1, Qt::LeftButton);
+  EXPECT_TRUE(shows(app::WindowIcon::kPlay));
+  form_->N20->trigger();
+  EXPECT_TRUE(shows(app::WindowIcon::kPause));
+  form_->N21->trigger();
+  EXPECT_TRUE(shows(app::WindowIcon::kPlay));
 }
 
 TEST_F(TransportWiringTest, ASongThatCannotOpenGivesAnErrorNamingIt) {

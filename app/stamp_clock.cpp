@@ -1,0 +1,15 @@
+#include "app/stamp_clock.h"
+
+#include "playback/transport.h"
+
+namespace app {
+
+StampClock::StampClock(const playback::Transport& transport) : transport_(transport) {}
+
+// Read at the press, not from the last clock tick, which may be a second old.
+std::optional<std::int64_t> StampClock::StampMsNow() const {
+  if (!transport_.MusicChosen()) return std::nullopt;
+  return transport_.PositionMs();
+}
+
+}  // namespace app
