@@ -43,7 +43,7 @@ void CheckSheetIsTheFileLessHeaderLines(const LoadedLyrics& loaded, std::string_
     } else {
       Check(in_header && IsHeaderLine(line), "only header lines leave the sheet");
     }
-    in_header = in_header && line.starts_with("[") && line.ends_with("]");
+    in_header = in_header && (line.empty() || (line.starts_with("[") && line.ends_with("]")));
   }
   Check(kept == loaded.lines.size() || loaded.lines == SheetLines{""}, "no line is made up");
 }

@@ -29,23 +29,33 @@ std::optional<std::string>* FieldFor(std::string_view key, LoadedLyrics& loaded)
   return nullptr;
 }
 
+// Whether a line of the leading block leaves the sheet: an ID tag that fills a
+// header field still unset, or an encoding line. The close prompt writes a fresh
+// encoding line on each save, and keeping any would make each load and save
+// change the file. Values are kept as written, spaces included ("[ar: P!nk]"
+// gives " P!nk"), so that the file saves back unchanged.
+bool TakenIntoHeader(const std::string& line, LoadedLyrics& loaded) {
+  if (line.empty()) return false;
+  const std::size_t colon = line.find(':');
+  const std::string_view key = std::string_view(line).substr(1, colon - 1);
+  if (key == "encoding") return true;
+  auto* field = FieldFor(key, loaded);
+  if (field) *field = line.substr(colon + 1, line.size() - colon - 2);
+  return field != nullptr;
+}
+
 // Moves the values of the file's leading header lines into the fields and takes
 // those lines out of the sheet. Other ID tags, and repeated header lines, stay.
-// Every leading encoding line goes: the close prompt writes a fresh one on each
-// save, and keeping any would make each load and save change the file.
+// Blank lines between the ID tags do not end the leading block (files spaced
+// that way are common) but stay in the sheet.
 void TakeHeaderLines(LoadedLyrics& loaded) {
   SheetLines& lines = loaded.lines;
-  const auto block_end = std::find_if_not(lines.begin(), lines.end(),
-                                          [](const std::string& line) { return IsIdTagLine(line); });
+  const auto block_end = std::find_if_not(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.empty() || IsIdTagLine(line);
+  });
   auto kept_end = lines.begin();
   for (auto line = lines.begin(); line != block_end; ++line) {
-    const std::size_t colon = line->find(':');
-    const std::string_view key = std::string_view(*line).substr(1, colon - 1);
-    if (key == "encoding") continue;
-    if (auto* field = FieldFor(key, loaded)) {
-      *field = line->substr(colon + 1, line->size() - colon - 2);
-      continue;
-    }
+    if (TakenIntoHeader(*line, loaded)) continue;
     if (kept_end != line) *kept_end = std::move(*line);  // a string moved into itself is lost
     ++kept_end;
   }

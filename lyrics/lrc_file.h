@@ -21,8 +21,10 @@ struct LrcHeader {
 
 // What a lyric file yields. Header values come from the file's leading [ti:],
 // [ar:], [al:] and [by:] lines (the first of each), which leave the sheet, as do
-// leading [encoding:] lines; other leading ID tags and repeats stay as lines. A
-// field the file does not name is nullopt and keeps its value in the window.
+// leading [encoding:] lines; other leading ID tags and repeats stay as lines.
+// Blank lines among the leading ID tags stay too and do not end them. Values are
+// taken as written, spaces included. A field the file does not name is nullopt
+// and keeps its value in the window.
 struct LoadedLyrics {
   std::optional<std::string> title;
   std::optional<std::string> artist;

@@ -8,8 +8,10 @@ namespace lyrics {
 
 SyncTimeline::SyncTimeline(const SheetLines& lines) {
   for (std::size_t line = 0; line < lines.size(); ++line) {
-    if (const std::optional<std::int64_t> time_ms = LeadingTimeTagMs(lines[line])) {
-      cues_.push_back({*time_ms, line});
+    std::string_view rest = lines[line];
+    while (const std::optional<TimeTagRead> tag = ReadLeadingTimeTag(rest)) {
+      cues_.push_back({tag->ms, line});
+      rest.remove_prefix(tag->length);
     }
   }
   const auto earlier = [](const Cue& a, const Cue& b) { return a.time_ms < b.time_ms; };

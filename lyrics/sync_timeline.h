@@ -9,9 +9,12 @@
 
 namespace lyrics {
 
-// Which line is being sung: the line whose leading time tag is the latest not
-// after the position; among lines sharing that time, the earliest in the sheet.
-// Untagged lines are never chosen. Built once per preview; lookups are O(log n).
+// Which line is being sung, as players decide: every leading time tag of a line
+// is a time it is sung ("[01:30.10][00:23.45]chorus" is sung at both), and the
+// line of the latest such time not after the position is chosen; among lines
+// sharing that time, the earliest in the sheet. Tags are read in every form
+// players read (time_tag.h). Untagged lines are never chosen. Built once per
+// preview; lookups are O(log n).
 class SyncTimeline {
  public:
   explicit SyncTimeline(const SheetLines& lines);

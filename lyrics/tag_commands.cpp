@@ -4,20 +4,35 @@
 
 namespace lyrics {
 
-void AddTag(SheetEditor& editor, bool music_chosen, std::string_view clock_text) {
+namespace {
+
+// The three caret-line commands: with music chosen, the caret line is written
+// back through rewrite and the caret moves one line down. Written back even
+// when unchanged, so the caret goes down from the line's end whatever column
+// it stood in.
+template <typename Rewrite>
+void RewriteCaretLine(SheetEditor& editor, bool music_chosen, Rewrite rewrite) {
   if (!music_chosen) return;
   const int line = editor.CaretLine();
-  editor.ReplaceLine(line, StampedLine(editor.Line(line), clock_text));
+  editor.ReplaceLine(line, rewrite(editor.Line(line)));
   editor.MoveCaretDown();
 }
 
+}  // namespace
+
+void AddTag(SheetEditor& editor, bool music_chosen, std::string_view clock_text) {
+  RewriteCaretLine(editor, music_chosen,
+                   [&](const std::string& line) { return StampedLine(line, clock_text); });
+}
+
+void RestampTag(SheetEditor& editor, bool music_chosen, std::string_view clock_text) {
+  RewriteCaretLine(editor, music_chosen,
+                   [&](const std::string& line) { return RestampedLine(line, clock_text); });
+}
+
 void DeleteTag(SheetEditor& editor, bool music_chosen) {
-  if (!music_chosen) return;
-  const int line = editor.CaretLine();
-  // Written back even when untagged, so the caret goes down from the line's end
-  // whatever column it stood in.
-  editor.ReplaceLine(line, WithoutFirstTimeTag(editor.Line(line)));
-  editor.MoveCaretDown();
+  RewriteCaretLine(editor, music_chosen,
+                   [](const std::string& line) { return WithoutFirstTimeTag(line); });
 }
 
 void ClearAllTags(SheetEditor& editor) {

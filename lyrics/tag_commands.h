@@ -10,6 +10,11 @@ namespace lyrics {
 // line and moves the caret one line down. Without music nothing changes.
 void AddTag(SheetEditor& editor, bool music_chosen, std::string_view clock_text);
 
+// Re-stamp: with music chosen, replaces the caret line's newest (first) leading
+// time tag with "[" + clock text + "]", adding one when it has none, and moves
+// the caret one line down. Without music nothing changes.
+void RestampTag(SheetEditor& editor, bool music_chosen, std::string_view clock_text);
+
 // Delete tag: with music chosen, removes the first leading time tag of the caret
 // line (if any) and moves the caret one line down.
 void DeleteTag(SheetEditor& editor, bool music_chosen);

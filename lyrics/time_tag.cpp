@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "lyrics/clock_text.h"
+
 namespace lyrics {
 namespace {
 
@@ -9,11 +11,6 @@ namespace {
 constexpr std::int64_t kMaxMinutes = 1'000'000'000;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-struct TimeTag {
-  std::size_t length;
-  std::int64_t ms;
-};
 
 // Reads the digits at pos (at most max_count) and advances pos past them.
 std::string_view TakeDigits(std::string_view line, std::size_t& pos, std::size_t max_count) {
@@ -45,30 +42,35 @@ std::int64_t TakeFractionMs(std::string_view line, std::size_t& pos) {
   return ms;
 }
 
-std::optional<TimeTag> ParseLeadingTimeTag(std::string_view line) {
+}  // namespace
+
+std::optional<TimeTagRead> ReadLeadingTimeTag(std::string_view line) {
   std::size_t pos = 0;
   if (!TakeChar(line, pos, '[')) return std::nullopt;
   const std::string_view minutes = TakeDigits(line, pos, line.size());
   if (minutes.empty() || !TakeChar(line, pos, ':')) return std::nullopt;
   const std::string_view seconds = TakeDigits(line, pos, 2);
-  if (seconds.size() != 2 || DigitsValue(seconds) >= 60) return std::nullopt;
+  if (seconds.empty() || DigitsValue(seconds) >= 60) return std::nullopt;
   const std::int64_t fraction_ms = TakeFractionMs(line, pos);
   if (!TakeChar(line, pos, ']')) return std::nullopt;
   const std::int64_t whole_seconds = DigitsValue(minutes) * 60 + DigitsValue(seconds);
-  return TimeTag{pos, whole_seconds * 1000 + fraction_ms};
+  return TimeTagRead{pos, whole_seconds * 1000 + fraction_ms};
 }
 
-}  // namespace
-
 std::size_t LeadingTimeTagLength(std::string_view line) {
-  const std::optional<TimeTag> tag = ParseLeadingTimeTag(line);
+  const std::optional<TimeTagRead> tag = ReadLeadingTimeTag(line);
   return tag ? tag->length : 0;
 }
 
 std::optional<std::int64_t> LeadingTimeTagMs(std::string_view line) {
-  const std::optional<TimeTag> tag = ParseLeadingTimeTag(line);
+  const std::optional<TimeTagRead> tag = ReadLeadingTimeTag(line);
   if (!tag) return std::nullopt;
   return tag->ms;
+}
+
+std::string TimeTagText(std::int64_t ms) {
+  const std::int64_t hundredths = (std::max<std::int64_t>(ms, 0) + 5) / 10;
+  return "[" + ClockText(hundredths * 10) + "]";
 }
 
 std::string StampedLine(std::string_view line, std::string_view clock_text) {
@@ -76,6 +78,10 @@ std::string StampedLine(std::string_view line, std::string_view clock_text) {
   stamped.reserve(clock_text.size() + line.size() + 2);
   stamped.append("[").append(clock_text).append("]").append(line);
   return stamped;
+}
+
+std::string RestampedLine(std::string_view line, std::string_view clock_text) {
+  return StampedLine(line.substr(LeadingTimeTagLength(line)), clock_text);
 }
 
 std::string WithoutFirstTimeTag(std::string_view line) {

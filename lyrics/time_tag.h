@@ -9,7 +9,17 @@
 namespace lyrics {
 
 // A time tag is "[" minutes ":" seconds ["." 1-3 digits] "]", minutes one digit
-// or more, seconds two digits: [1:02], [01:02.3], [01:02.345], [100:00.00].
+// or more, seconds one or two digits below 60: [1:02], [0:1.730], [01:02.3],
+// [01:02.345], [100:00.00]. That is what players read; the tags Tarvelo writes
+// are always "[mm:ss.xx]" (TimeTagText).
+
+struct TimeTagRead {
+  std::size_t length;  // bytes, "[" to "]"
+  std::int64_t ms;     // >= 0
+};
+
+// The time tag that starts the line; nullopt when it starts with none.
+std::optional<TimeTagRead> ReadLeadingTimeTag(std::string_view line);
 
 // Length in bytes of the time tag that starts the line, 0 when it starts with none.
 std::size_t LeadingTimeTagLength(std::string_view line);
@@ -17,8 +27,17 @@ std::size_t LeadingTimeTagLength(std::string_view line);
 // Time in ms of the time tag that starts the line; nullopt when it starts with none.
 std::optional<std::int64_t> LeadingTimeTagMs(std::string_view line);
 
+// "[mm:ss.xx]" for a time in ms, rounded to the nearest hundredth (halves up);
+// a negative time is written as [00:00.00]. 1'005 -> "[00:01.01]".
+std::string TimeTagText(std::int64_t ms);
+
 // "[" + clock text + "]" + line.
 std::string StampedLine(std::string_view line, std::string_view clock_text);
+
+// Re-stamp: the line with its first leading time tag (the newest, as Add tag
+// puts stamps in front) replaced by "[" + clock text + "]"; a line without one
+// gets it in front. Other tags and the text stay byte for byte.
+std::string RestampedLine(std::string_view line, std::string_view clock_text);
 
 // The line less its first leading time tag (unchanged when it has none).
 std::string WithoutFirstTimeTag(std::string_view line);

@@ -19,6 +19,17 @@ TEST(ParseLyrics, LeadingHeaderLinesFillTheFieldsAndLeaveTheSheet) {
             (SheetLines{"[offset:+200]", "[ti:Again]", "[00:01.00]words", "[al:late]"}));
 }
 
+TEST(ParseLyrics, BlankLinesAmongTheHeaderLinesDoNotEndThem) {
+  const LoadedLyrics loaded = ParseLyrics(
+      "[ar: P!nk]\r\n\r\n[ti: Bridge Of Light]\r\n\r\n[al: Happy Feet Two]\r\n\r\n"
+      "[by:]\r\n\r\n[00:01.00]words\r\n\r\n[ti:body]\r\n");
+  EXPECT_EQ(loaded.artist, " P!nk");  // as written, so the value saves back unchanged
+  EXPECT_EQ(loaded.title, " Bridge Of Light");
+  EXPECT_EQ(loaded.album, " Happy Feet Two");
+  EXPECT_EQ(loaded.editor, "");
+  EXPECT_EQ(loaded.lines, (SheetLines{"", "", "", "", "[00:01.00]words", "", "[ti:body]"}));
+}
+
 TEST(ParseLyrics, PlainTextIsTakenAsItIs) {
   const LoadedLyrics loaded = ParseLyrics("first\n[ti:not a header here]\nlast");
   EXPECT_EQ(loaded.title, std::nullopt);

@@ -12,14 +12,16 @@ TEST(SyncTimeline, PicksTheLatestTagNotAfterThePosition) {
       "[00:02.00]first",             // 2: tags need not be in order
       "untagged 00:05",              // 3: never
       "[00:05.00]same time, later",  // 4: loses to line 1
-      "[00:09.00][00:01.00]twice",   // 5: its first tag counts
+      "[00:09.00][00:01.00]twice",   // 5: sung at both times
+      "[0:12.5][00:05.00]again",     // 6: as players write it; at 5 s it loses to line 1
   });
   const struct {
     std::int64_t position_ms;
     std::optional<std::size_t> line;
   } cases[] = {
-      {0, std::nullopt}, {1'500, std::nullopt}, {2'000, 2}, {4'999, 2},
-      {5'000, 1},        {8'999, 1},            {9'000, 5}, {100'000, 5},
+      {0, std::nullopt}, {999, std::nullopt}, {1'000, 5},  {1'999, 5}, {2'000, 2},
+      {4'999, 2},        {5'000, 1},          {8'999, 1},  {9'000, 5}, {12'499, 5},
+      {12'500, 6},       {100'000, 6},
   };
   for (const auto& c : cases) EXPECT_EQ(timeline.LineAt(c.position_ms), c.line) << c.position_ms;
 }

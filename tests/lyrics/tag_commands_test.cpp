@@ -28,9 +28,18 @@ TEST(AddTag, OnAnEmptyEditorLeavesOneLineHoldingTheTag) {
   EXPECT_EQ(editor.lines(), SheetLines{"[00:03.10]"});
 }
 
+TEST(RestampTag, ReplacesTheNewestTagOrAddsOneAndMovesDown) {
+  MemorySheetEditor editor({"[01:30.10][00:23.45]chorus", "verse", "end"}, 0);
+  RestampTag(editor, true, "01:29.80");
+  RestampTag(editor, true, "00:40.00");
+  EXPECT_EQ(editor.lines(), (SheetLines{"[01:29.80][00:23.45]chorus", "[00:40.00]verse", "end"}));
+  EXPECT_EQ(editor.CaretLine(), 2);
+}
+
 TEST(TagCommands, WithoutMusicAddAndDeleteChangeNothing) {
   MemorySheetEditor editor({"[00:01.00]a", "b"}, 0);
   AddTag(editor, false, "00:05.00");
+  RestampTag(editor, false, "00:05.00");
   DeleteTag(editor, false);
   EXPECT_EQ(editor.lines(), (SheetLines{"[00:01.00]a", "b"}));
   EXPECT_EQ(editor.CaretLine(), 0);

@@ -17,6 +17,10 @@ TEST(TimeTag, ReadsEveryAllowedForm) {
       {"[01:02.345]a", 11, 62'345},
       {"[100:00.00]", 11, 6'000'000},
       {"[00:00.00][00:09.00]", 10, 0},
+      // What other tools write and players read: one-digit seconds.
+      {"[0:1.730]a", 9, 1'730},
+      {"[00:01.5]", 9, 1'500},
+      {"[01:2]", 6, 62'000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -26,9 +30,9 @@ TEST(TimeTag, ReadsEveryAllowedForm) {
 }
 
 TEST(TimeTag, RefusesWhatIsNotATimeAtTheFront) {
-  for (const char* line : {"", "words", " [00:01.00]", "[ti:Song]", "[:01.00]", "[01:2]",
+  for (const char* line : {"", "words", " [00:01.00]", "[ti:Song]", "[:01.00]", "[01:]",
                            "[01:02.]", "[01:02.3456]", "[01:60.00]", "[01:02.34", "[01:02,34]",
-                           "[Label1]", "a]b", "[-1:02]"}) {
+                           "[Label1]", "a]b", "[-1:02]", "[01:123]", "[01:6.5.]"}) {
     SCOPED_TRACE(line);
     EXPECT_EQ(LeadingTimeTagLength(line), 0u);
     EXPECT_EQ(LeadingTimeTagMs(line), std::nullopt);
@@ -42,6 +46,24 @@ TEST(TimeTag, HugeMinutesDoNotOverflow) {
 TEST(TimeTag, StampingPutsTheNewerTagFirst) {
   EXPECT_EQ(StampedLine("[01:23.45]words", "01:30.10"), "[01:30.10][01:23.45]words");
   EXPECT_EQ(StampedLine("", "00:00.00"), "[00:00.00]");
+}
+
+TEST(TimeTag, WrittenTagsRoundToTheNearestHundredth) {
+  const struct {
+    std::int64_t ms;
+    const char* text;
+  } cases[] = {
+      {0, "[00:00.00]"},        {1'004, "[00:01.00]"},      {1'005, "[00:01.01]"},
+      {59'995, "[01:00.00]"},   {-3, "[00:00.00]"},         {6'000'000, "[100:00.00]"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TimeTagText(c.ms), c.text) << c.ms;
+}
+
+TEST(TimeTag, RestampReplacesOnlyTheNewestTag) {
+  EXPECT_EQ(RestampedLine("[01:23.45][00:10.00]words", "01:20.00"), "[01:20.00][00:10.00]words");
+  EXPECT_EQ(RestampedLine("[0:1.730]words", "00:01.50"), "[00:01.50]words");
+  EXPECT_EQ(RestampedLine("words [00:01.00]", "00:02.00"), "[00:02.00]words [00:01.00]");
+  EXPECT_EQ(RestampedLine("", "00:02.00"), "[00:02.00]");
 }
 
 TEST(TimeTag, RemovalTakesOnlyTimeTagsFromTheFront) {
