@@ -85,6 +85,7 @@ bool TForm1::FormCloseQuery() {
 void TForm1::N2Click() {
   app::ClearSheet(*RichEdit1);
   encoding_ = lyrics::TextEncoding::kUtf8;
+  stand_ins_ = {};
 }
 
 void TForm1::LRC1Click() {
@@ -230,7 +231,8 @@ void TForm1::ShowLyrics(const lyrics::LoadedLyrics& loaded) {
   for (const auto& [value, field] : fields) {
     if (*value) field->setText(app::ToQt(**value));
   }
-  app::LoadSheet(*RichEdit1, loaded.lines);
+  stand_ins_ = loaded.stand_ins;
+  app::LoadSheet(*RichEdit1, stand_ins_.Hide(loaded.lines));
   encoding_ = loaded.encoding;
   if (!loaded.notices.empty()) {
     QStringList notices;
@@ -245,7 +247,8 @@ bool TForm1::SaveSheet(lyrics::SaveVariant variant) {
   const lyrics::LrcHeader header = Header();
   const std::optional<std::filesystem::path> target = app::ChooseLrcTarget(*prompts_, header);
   if (!target) return false;
-  lyrics::SaveLrcFile(*target, header, app::SheetLinesOf(*RichEdit1), encoding_, variant);
+  lyrics::SaveLrcFile(*target, header, stand_ins_.Restore(app::SheetLinesOf(*RichEdit1)), encoding_,
+                      variant);
   return true;
 }
 

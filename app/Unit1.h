@@ -178,6 +178,8 @@ class TForm1 : public QMainWindow, private playback::TransportView {
   app::ChineseConverter converter_;
   // The encoding the sheet was loaded in, and so is saved in.
   lyrics::TextEncoding encoding_ = lyrics::TextEncoding::kUtf8;
+  // The stand-ins of the characters the editor cannot hold, for the sheet loaded last.
+  lyrics::SeparatorStandIns stand_ins_;
   // The session manager already had its answer for the sheet as it stands:
   // closing asks no more until the sheet changes.
   bool session_end_approved_ = false;

@@ -65,6 +65,8 @@ void CheckLoadSaveLoad(std::string_view bytes) {
     return;
   }
   CheckSheetIsTheFileLessHeaderLines(loaded, bytes);
+  Check(loaded.stand_ins.Restore(loaded.stand_ins.Hide(loaded.lines)) == loaded.lines,
+        "the editor's stand-ins give the lines back");
   const std::string saved = Saved(loaded);
   const LoadedLyrics reloaded = ParseLyrics(saved);
   // Without a BOM, GB18030 bytes that happen to be valid UTF-8 read as UTF-8.

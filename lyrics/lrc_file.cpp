@@ -71,6 +71,8 @@ LoadedLyrics ParseLyrics(std::string_view bytes) {
   loaded.lines = SplitLines(decoded.utf8);
   loaded.encoding = decoded.encoding;
   TakeHeaderLines(loaded);
+  loaded.stand_ins = SeparatorStandIns(loaded.lines);
+  for (std::string& notice : loaded.stand_ins.Notices(loaded.lines)) loaded.notices.push_back(std::move(notice));
   return loaded;
 }
 

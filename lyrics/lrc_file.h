@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lyrics/lyric_lines.h"
+#include "lyrics/separator_stand_ins.h"
 #include "lyrics/text_encoding.h"
 
 namespace lyrics {
@@ -32,6 +33,8 @@ struct LoadedLyrics {
   std::optional<std::string> editor;
   SheetLines lines;
   TextEncoding encoding = TextEncoding::kUtf8;
+  // How the lines are to stand in the editor, and back.
+  SeparatorStandIns stand_ins;
   // What the user is told once the sheet shows: anything the load had to
   // repair or cannot keep as it was, one sentence each.
   std::vector<std::string> notices;
