@@ -24,6 +24,7 @@
 #include "app/date_time_text.h"
 #include "app/lrc_save_target.h"
 #include "app/plain_text_sheet.h"
+#include "app/playback_status.h"
 #include "app/qt_compat.h"
 #include "app/qt_prompts.h"
 #include "app/sheet_text.h"
@@ -201,6 +202,10 @@ void TForm1::ShowSongName(const std::string& file_name) {
 }
 
 void TForm1::SetTitleField(const std::string& title) { Edit2->setText(app::ToQt(title)); }
+void TForm1::ShowSpeed(double speed) { playback_status_->ShowSpeed(speed); }
+void TForm1::ShowPlaybackWarning(const std::string& text) {
+  playback_status_->ShowWarning(app::ToQt(text));
+}
 
 void TForm1::RunGuarded(Handler handler) {
   app::RunGuarded(*prompts_, [this, handler] { (this->*handler)(); });

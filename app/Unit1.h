@@ -36,6 +36,7 @@ class QToolBar;
 class QToolButton;
 
 namespace app {
+class PlaybackStatus;
 enum class WindowIcon;
 }
 
@@ -138,6 +139,8 @@ class TForm1 : public QMainWindow, private playback::TransportView {
   void ShowSongPath(const std::string& text) override;
   void ShowSongName(const std::string& file_name) override;
   void SetTitleField(const std::string& title) override;
+  void ShowSpeed(double speed) override;
+  void ShowPlaybackWarning(const std::string& text) override;
 
   // Building the form (Unit1_layout.cpp).
   void CreateControls();
@@ -173,6 +176,7 @@ class TForm1 : public QMainWindow, private playback::TransportView {
   std::unique_ptr<app::Prompts> prompts_;
   // Everything remembered between runs; features keep theirs here too.
   app::Settings settings_;
+  std::unique_ptr<app::PlaybackStatus> playback_status_;
   playback::Transport transport_;
   app::StampClock stamp_clock_{transport_};
   app::ChineseConverter converter_;

@@ -22,6 +22,7 @@
 #include "app/Unit1.h"
 #include "app/caret_line_highlight.h"
 #include "app/line_break_keys.h"
+#include "app/playback_status.h"
 #include "app/window_fonts.h"
 #include "app/window_icons.h"
 
@@ -186,6 +187,7 @@ void TForm1::CreateStatusBar() {
     }
   }
   setStatusBar(StatusBar1);
+  playback_status_ = std::make_unique<app::PlaybackStatus>(*StatusBar1);
 }
 
 void TForm1::CreateMainMenu() {

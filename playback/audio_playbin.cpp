@@ -21,6 +21,15 @@ void SetAudioSink(GstElement* playbin, const std::string& description) {
   g_object_set(playbin, "audio-sink", sink, nullptr);
 }
 
+// scaletempo stretches the decoded audio to the segment's rate, so a slower or
+// faster song keeps its pitch whatever its format (MIDI included, as it is
+// filtered after synthesis). At 1x it passes the audio through untouched.
+void SetTempoFilter(GstElement* playbin) {
+  GstElement* filter = gst_element_factory_make("scaletempo", nullptr);
+  if (!filter) throw PlaybackError("GStreamer 缺少 scaletempo 元件 (gstreamer1.0-plugins-good)。");
+  g_object_set(playbin, "audio-filter", filter, nullptr);
+}
+
 }  // namespace
 
 PipelinePtr CreateAudioPlaybin(const std::string& audio_sink) {
@@ -29,6 +38,7 @@ PipelinePtr CreateAudioPlaybin(const std::string& audio_sink) {
   PipelinePtr playbin(GST_ELEMENT(gst_object_ref_sink(made)));
   g_object_set(playbin.get(), "flags", kPlayFlagAudio | kPlayFlagSoftVolume, nullptr);
   if (!audio_sink.empty()) SetAudioSink(playbin.get(), audio_sink);
+  SetTempoFilter(playbin.get());
   return playbin;
 }
 

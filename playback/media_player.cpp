@@ -59,6 +59,7 @@ struct MediaPlayer::Impl {
   bool playing = false;
   bool at_end = false;
   std::int64_t length_ms = 0;
+  double rate = 1.0;
   // Position queries fail for a moment around state changes; the last good
   // reading stands in.
   mutable std::int64_t last_position_ms = 0;
@@ -115,9 +116,12 @@ void MediaPlayer::Impl::SetState(GstState state) {
   Fail(result.kind == BusWaitResult::Kind::kError ? result.error : "无法切换播放状态。");
 }
 
+// Every seek carries the rate: a flushing seek starts a new segment, and the
+// segment is where the rate lives, so a plain seek would drop back to 1x.
 void MediaPlayer::Impl::SeekTo(std::int64_t position_ms) {
   const auto flags = static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE);
-  if (!gst_element_seek_simple(playbin.get(), GST_FORMAT_TIME, flags, position_ms * GST_MSECOND)) {
+  if (!gst_element_seek(playbin.get(), rate, GST_FORMAT_TIME, flags, GST_SEEK_TYPE_SET,
+                        position_ms * GST_MSECOND, GST_SEEK_TYPE_NONE, GST_CLOCK_TIME_NONE)) {
     Fail("无法定位到 " + std::to_string(position_ms) + " 毫秒处。");
   }
   // A flushing seek makes the pipeline preroll again; get_state returns once
@@ -180,6 +184,7 @@ void MediaPlayer::Open(const std::string& path) {
   impl_->Preroll(path);
   impl_->file_name = path;
   impl_->RefreshLength();
+  if (impl_->rate != 1.0) impl_->SeekTo(0);
 }
 
 void MediaPlayer::Close() {
@@ -228,6 +233,15 @@ void MediaPlayer::SeekMs(std::int64_t position_ms) {
 }
 
 std::int64_t MediaPlayer::LengthMs() const { return IsOpen() ? impl_->length_ms : 0; }
+
+void MediaPlayer::SetRate(double rate) {
+  if (!(rate > 0.0)) throw PlaybackError("播放速度必须大于 0。");
+  if (rate == impl_->rate) return;
+  impl_->rate = rate;
+  if (IsOpen()) impl_->SeekTo(impl_->CurrentPositionMs());
+}
+
+double MediaPlayer::Rate() const { return impl_->rate; }
 
 void MediaPlayer::SetEndOfStreamHandler(std::function<void()> handler) {
   impl_->end_of_stream = std::move(handler);

@@ -48,6 +48,12 @@ class MediaPlayer {
   // Song length in ms; 0 when nothing is open or it is not known yet.
   std::int64_t LengthMs() const;
 
+  // Playback rate (1.0 normal, 0.5 half speed), pitch kept. It takes effect at
+  // once on an open song and holds for every later seek, Stop, Play and Open.
+  // Positions and lengths stay in song time at any rate.
+  void SetRate(double rate);
+  double Rate() const;
+
   // Called on the main context when the song has played to its end. What the
   // handler throws, and any streaming error, is raised by the next Play or
   // SeekMs.

@@ -32,7 +32,22 @@ class Transport {
   void Stop();
   void Forward3s();
   void Back3s();
-  // The once-a-second tick of tmr1.
+  // Seeks to position_ms, clamped to the song, keeping play or pause; the
+  // clock text and the status panels follow. Nothing without music.
+  void SeekMs(std::int64_t position_ms);
+  // Seeks as SeekMs, then plays.
+  void PlayFromMs(std::int64_t position_ms);
+
+  // Playback speed with the pitch kept, 0.25x to 2.0x (see PlaybackSpeed). It
+  // holds across seeks, Stop, the loop at the end and other songs, and may be
+  // set before any song is loaded. Each change is shown (ShowSpeed).
+  void SetSpeed(double factor);
+  double Speed() const;
+  void SpeedUp();
+  void SpeedDown();
+  void NormalSpeed();
+  // The clock tick of tmr1. It also notices a song whose position stands
+  // still while it plays, and says so (ShowPlaybackWarning).
   void ClockTick();
 
   // Restarts the song from 0 in the playing state (sync preview); nothing
@@ -41,8 +56,10 @@ class Transport {
   // Clock text of the player's position now, also written to the view's clock
   // text; the last shown clock text when no music is open.
   std::string ClockTextNow();
-  // The player's position now; 0 when no music is open.
+  // The player's position now, in song time; 0 when no music is open.
   std::int64_t PositionMs() const;
+  // The song's length; 0 when no music is open or it is not known yet.
+  std::int64_t LengthMs() const;
 
  private:
   struct Impl;

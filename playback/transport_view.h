@@ -17,6 +17,10 @@ class TransportView {
   virtual void ShowSongPath(const std::string& text) = 0;          // status panel 2
   virtual void ShowSongName(const std::string& file_name) = 0;     // window caption
   virtual void SetTitleField(const std::string& title) = 0;        // Edit2
+  // The playback speed factor (1.0 normal); shown while it is not 1.
+  virtual void ShowSpeed(double speed) = 0;
+  // A problem with the playing song, for the status bar; empty clears it.
+  virtual void ShowPlaybackWarning(const std::string& text) = 0;
 };
 
 }  // namespace playback

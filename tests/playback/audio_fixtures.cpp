@@ -27,6 +27,8 @@ std::string EncoderDescription(AudioFormat format) {
     case AudioFormat::kWav:
       return "wavenc";
     case AudioFormat::kWma:
+      // ffmpeg's packet size, common in real files; asf keeps asfmux's own.
+      return "avenc_wmav2 ! asfmux packet-size=3200";
     case AudioFormat::kAsf:
       return "avenc_wmav2 ! asfmux";
     case AudioFormat::kMidi:

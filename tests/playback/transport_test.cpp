@@ -4,11 +4,14 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "playback/playback_error.h"
 #include "playback/transport_view.h"
 #include "tests/playback/main_context_wait.h"
+#include "tests/playback/position_rate.h"
 #include "tests/playback/song_files.h"
 
 namespace playback {
@@ -32,6 +35,11 @@ struct FakeView : TransportView {
   void ShowSongPath(const std::string& text) override { Note(song_path, text); }
   void ShowSongName(const std::string& text) override { Note(song_name, text); }
   void SetTitleField(const std::string& text) override { Note(title, text); }
+  void ShowSpeed(double factor) override {
+    speed = factor;
+    ++shown;
+  }
+  void ShowPlaybackWarning(const std::string& text) override { Note(warning, text); }
 
   void Note(std::string& field, const std::string& text) {
     field = text;
@@ -39,7 +47,8 @@ struct FakeView : TransportView {
   }
 
   std::string caption = "播放", clock_text = "Label1", position_status, length_status, song_path,
-              song_name, title;
+              song_name, title, warning;
+  double speed = 1.0;
   bool clock_running = false;
   int shown = 0;
 };
@@ -71,6 +80,10 @@ class TransportTest : public ::testing::Test {
     transport_.Stop();
   }
 
+  double MeasuredRate() {
+    return fixtures::MeasuredRate([&] { return transport_.PositionMs(); }, 500ms);
+  }
+
   const std::string song_ = fixtures::SongFile(AudioFormat::kWav, kSongMs).string();
   FakeView view_;
   Transport transport_{view_, "fakesink sync=true"};
@@ -83,7 +96,10 @@ TEST_F(TransportTest, WithNoSongTheCommandsDoNothing) {
   transport_.Back3s();
   transport_.ClockTick();
   transport_.RestartFromStart();
+  transport_.SeekMs(1000);
+  transport_.PlayFromMs(1000);
   EXPECT_EQ(view_.shown, 0);
+  EXPECT_EQ(transport_.LengthMs(), 0);
   EXPECT_FALSE(transport_.MusicChosen());
   EXPECT_EQ(transport_.PlayState(), 0);
   EXPECT_EQ(transport_.PositionMs(), 0);
@@ -240,6 +256,82 @@ TEST_F(TransportTest, ClockTextNowReadsThePlayerAndShowsIt) {
   EXPECT_EQ(transport_.ClockTextNow(), "00:03.00");
   EXPECT_THROW(transport_.LoadMusic((fixtures::ScratchDir() / "gone.wav").string()), PlaybackError);
   EXPECT_EQ(transport_.ClockTextNow(), "00:03.00");  // the last one shown
+}
+
+TEST_F(TransportTest, SeekMsKeepsPauseAndTheTextsFollow) {
+  LoadStoppedAtStart();
+  transport_.SeekMs(4321);
+  EXPECT_EQ(view_.clock_text, "00:04.32");
+  EXPECT_EQ(view_.position_status, "当前播放长度:00:04");
+  EXPECT_EQ(transport_.LengthMs(), kSongMs);
+  ExpectHalted();
+  transport_.SeekMs(kSongMs + 1000);
+  EXPECT_EQ(transport_.PositionMs(), kSongMs);
+
+  transport_.PlayFromMs(2000);
+  EXPECT_EQ(view_.clock_text, "00:02.00");
+  ExpectPlaying();
+  transport_.SeekMs(500);
+  EXPECT_LT(transport_.PositionMs(), 1000);
+  ExpectPlaying();
+}
+
+// The speed may be chosen before any song; it then holds for the song, for
+// another song, after Stop, and through the loop at the end.
+TEST_F(TransportTest, TheChosenSpeedHoldsThroughEverything) {
+  transport_.SpeedDown();
+  EXPECT_EQ(transport_.Speed(), 0.95);
+  EXPECT_EQ(view_.speed, 0.95);
+  transport_.SetSpeed(0.5);
+  transport_.LoadMusic(song_);
+  EXPECT_NEAR(MeasuredRate(), 0.5, 0.025);
+
+  transport_.LoadMusic(fixtures::SongFile(AudioFormat::kMp3, kSongMs).string());
+  transport_.SpeedUp();
+  EXPECT_EQ(view_.speed, 0.55);
+  EXPECT_NEAR(MeasuredRate(), 0.55, 0.03);
+
+  transport_.SetSpeed(2.0);
+  transport_.Stop();
+  transport_.PlayPause();
+  EXPECT_NEAR(MeasuredRate(), 2.0, 0.1);
+  transport_.SeekMs(transport_.LengthMs() - 200);
+  ASSERT_TRUE(IterateMainContextUntil([&] { return transport_.PositionMs() < 1000; }));
+  EXPECT_NEAR(MeasuredRate(), 2.0, 0.1);
+
+  transport_.NormalSpeed();
+  EXPECT_EQ(view_.speed, 1.0);
+  EXPECT_NEAR(MeasuredRate(), 1.0, 0.05);
+}
+
+// The first 5,000 bytes of a wma open and "play" for ever, the position never
+// leaving its first fraction of a second; within a few seconds the status bar
+// says so, until another song plays.
+TEST_F(TransportTest, APositionStandingStillWhilePlayingIsReported) {
+  const std::string whole = [] {
+    std::ifstream in(fixtures::SongFile(AudioFormat::kWma, kSongMs), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }();
+  const auto cut = fixtures::ScratchDir() / "cut_short.wma";
+  std::ofstream(cut, std::ios::binary) << whole.substr(0, 5000);
+
+  transport_.LoadMusic(cut.string());
+  EXPECT_TRUE(IterateMainContextUntil(
+      [&] {
+        transport_.ClockTick();
+        return !view_.warning.empty();
+      },
+      5000ms));
+  EXPECT_LT(transport_.PositionMs(), 400);
+  EXPECT_NE(view_.warning.find("2 秒"), std::string::npos) << view_.warning;
+
+  transport_.LoadMusic(song_);
+  EXPECT_EQ(view_.warning, "");
+  EXPECT_TRUE(IterateMainContextUntil([&] {
+    transport_.ClockTick();
+    return transport_.PositionMs() > 2500;
+  }));
+  EXPECT_EQ(view_.warning, "");
 }
 
 }  // namespace
