@@ -104,7 +104,11 @@ TEST(ConvertInPieces, CutsOnlyAfterLineBreaksAndKeepsTheOrder) {
   const std::string converted = app::ConvertInPieces(record, text, 1'000);
   std::string joined;
   std::string unwrapped;
-  for (std::size_t i = 0; i + 1 < pieces.size(); ++i) EXPECT_EQ(pieces[i].back(), '\n');
+  // The pieces are recorded as the threads finish them, so the text's last
+  // piece (no line break) may come anywhere in the list.
+  for (const std::string& piece : pieces) {
+    if (!text.ends_with(piece)) EXPECT_EQ(piece.back(), '\n');
+  }
   for (std::size_t at = 0; at < converted.size();) {
     const std::size_t end = converted.find('>', at);
     unwrapped += converted.substr(at + 1, end - at - 1);
