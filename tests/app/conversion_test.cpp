@@ -107,7 +107,9 @@ TEST(ConvertInPieces, CutsOnlyAfterLineBreaksAndKeepsTheOrder) {
   // The pieces are recorded as the threads finish them, so the text's last
   // piece (no line break) may come anywhere in the list.
   for (const std::string& piece : pieces) {
-    if (!text.ends_with(piece)) EXPECT_EQ(piece.back(), '\n');
+    if (!text.ends_with(piece)) {
+      EXPECT_EQ(piece.back(), '\n');
+    }
   }
   for (std::size_t at = 0; at < converted.size();) {
     const std::size_t end = converted.find('>', at);
