@@ -8,35 +8,28 @@ namespace {
 constexpr auto kWaitedTypes = static_cast<GstMessageType>(
     GST_MESSAGE_ASYNC_DONE | GST_MESSAGE_ERROR | GST_MESSAGE_ELEMENT);
 
-// Decodebin reports a decoder it could not use (fluiddec without a SoundFont)
-// as a "missing-plugin" message before its generic error.
-struct MissingPlugin {
-  std::string name;
-  bool midi = false;
-};
+}  // namespace
 
-void ReadMissingPlugin(GstMessage* message, MissingPlugin& missing) {
-  const GstStructure* s = gst_message_get_structure(message);
+void MissingPluginNote::Read(GstMessage* element_message) {
+  const GstStructure* s = gst_message_get_structure(element_message);
   if (!s || !gst_structure_has_name(s, "missing-plugin")) return;
-  if (const gchar* name = gst_structure_get_string(s, "name")) missing.name = name;
+  if (const gchar* name = gst_structure_get_string(s, "name")) name_ = name;
   const GValue* detail = gst_structure_get_value(s, "detail");
   if (detail && GST_VALUE_HOLDS_CAPS(detail)) {
     const GstCaps* caps = gst_value_get_caps(detail);
-    missing.midi = gst_caps_get_size(caps) > 0 &&
-                   g_str_has_prefix(gst_structure_get_name(gst_caps_get_structure(caps, 0)),
-                                    "audio/x-midi");
+    midi_ = gst_caps_get_size(caps) > 0 &&
+            g_str_has_prefix(gst_structure_get_name(gst_caps_get_structure(caps, 0)),
+                             "audio/x-midi");
   }
 }
 
-std::string WithMissingPlugin(std::string error, const MissingPlugin& missing) {
-  if (!missing.name.empty()) error += " (" + missing.name + ")";
-  if (missing.midi) {
+std::string MissingPluginNote::AddTo(std::string error) const {
+  if (!name_.empty()) error += " (" + name_ + ")";
+  if (midi_) {
     error += " 播放 MIDI 需要 General MIDI 音色库 (SoundFont), 例如 Debian 软件包 timgm6mb-soundfont。";
   }
   return error;
 }
-
-}  // namespace
 
 std::string ErrorDescription(GstMessage* error) {
   GError* raw_error = nullptr;
@@ -47,7 +40,7 @@ std::string ErrorDescription(GstMessage* error) {
 
 BusWaitResult WaitForAsyncDone(GstBus* bus, std::chrono::milliseconds ceiling) {
   const auto deadline = std::chrono::steady_clock::now() + ceiling;
-  MissingPlugin missing;
+  MissingPluginNote missing;
   for (;;) {
     const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(
         deadline - std::chrono::steady_clock::now());
@@ -59,9 +52,9 @@ BusWaitResult WaitForAsyncDone(GstBus* bus, std::chrono::milliseconds ceiling) {
         return {BusWaitResult::Kind::kDone, {}};
       case GST_MESSAGE_ERROR:
         return {BusWaitResult::Kind::kError,
-                WithMissingPlugin(ErrorDescription(message.get()), missing)};
+                missing.AddTo(ErrorDescription(message.get()))};
       default:
-        ReadMissingPlugin(message.get(), missing);
+        missing.Read(message.get());
         break;
     }
   }

@@ -21,4 +21,17 @@ BusWaitResult WaitForAsyncDone(GstBus* bus, std::chrono::milliseconds ceiling);
 // GStreamer's description of an ERROR message.
 std::string ErrorDescription(GstMessage* error);
 
+// Decodebin names a decoder it could not use (fluiddec without a SoundFont)
+// in a "missing-plugin" ELEMENT message before its generic ERROR. Read every
+// ELEMENT message into one note, then let it complete the error's text.
+class MissingPluginNote {
+ public:
+  void Read(GstMessage* element_message);
+  std::string AddTo(std::string error) const;
+
+ private:
+  std::string name_;
+  bool midi_ = false;
+};
+
 }  // namespace playback

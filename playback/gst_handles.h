@@ -26,6 +26,10 @@ struct GstMessageUnref {
   void operator()(GstMessage* message) const { gst_message_unref(message); }
 };
 
+struct GstSampleUnref {
+  void operator()(GstSample* sample) const { gst_sample_unref(sample); }
+};
+
 struct GErrorFree {
   void operator()(GError* error) const { g_error_free(error); }
 };
@@ -38,6 +42,7 @@ using ElementPtr = std::unique_ptr<GstElement, GstObjectUnref>;
 using PipelinePtr = std::unique_ptr<GstElement, PipelineRelease>;
 using BusPtr = std::unique_ptr<GstBus, GstObjectUnref>;
 using MessagePtr = std::unique_ptr<GstMessage, GstMessageUnref>;
+using SamplePtr = std::unique_ptr<GstSample, GstSampleUnref>;
 using ErrorPtr = std::unique_ptr<GError, GErrorFree>;
 using GCharPtr = std::unique_ptr<gchar, GFree>;
 

@@ -12,6 +12,7 @@
 #include "playback/gst_handles.h"
 #include "playback/gst_runtime.h"
 #include "playback/playback_error.h"
+#include "playback/song_file.h"
 
 namespace playback {
 namespace {
@@ -23,14 +24,6 @@ constexpr std::chrono::milliseconds kOpenCeiling{2000};
 constexpr GstClockTime kSeekCeiling = 2 * GST_SECOND;
 
 std::int64_t NsToMs(gint64 ns) { return ns / GST_MSECOND; }
-
-GCharPtr FileUri(const std::string& path) {
-  GError* raw_error = nullptr;
-  GCharPtr uri(gst_filename_to_uri(path.c_str(), &raw_error));
-  ErrorPtr error(raw_error);
-  if (!uri) throw PlaybackError(path + ": " + (error ? error->message : "invalid file name"));
-  return uri;
-}
 
 }  // namespace
 

@@ -3,8 +3,10 @@
 #include <gst/gst.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <numeric>
 #include <stdexcept>
 #include <vector>
 
@@ -13,7 +15,6 @@
 namespace playback::fixtures {
 namespace {
 
-// 1 ms buffers, so any whole number of milliseconds comes out exact.
 constexpr int kSampleRate = 48000;
 constexpr int kSamplesPerMs = kSampleRate / 1000;
 constexpr GstClockTime kEncodeCeiling = 30 * GST_SECOND;
@@ -51,13 +52,13 @@ void RunToEnd(GstElement* pipeline) {
   }
 }
 
-void EncodeTone(const std::filesystem::path& path, AudioFormat format, int duration_ms) {
+// Runs source ! audioconvert ! encoder ! filesink into path. input, when not
+// empty, is the location of the source element named "in".
+void Encode(const std::string& source, const std::filesystem::path& input,
+            const std::string& encoder, const std::filesystem::path& path) {
   if (!gst_is_initialized()) gst_init(nullptr, nullptr);
   const std::string description =
-      "audiotestsrc wave=sine freq=440 samplesperbuffer=" + std::to_string(kSamplesPerMs) +
-      " num-buffers=" + std::to_string(duration_ms) + " ! audio/x-raw,rate=" +
-      std::to_string(kSampleRate) + ",channels=2 ! audioconvert ! " + EncoderDescription(format) +
-      " ! filesink name=out";
+      source + " ! audioconvert ! " + encoder + " ! filesink name=out";
   GError* raw_error = nullptr;
   playback::PipelinePtr pipeline(gst_parse_launch(description.c_str(), &raw_error));
   playback::ErrorPtr error(raw_error);
@@ -67,7 +68,59 @@ void EncodeTone(const std::filesystem::path& path, AudioFormat format, int durat
   }
   playback::ElementPtr sink(gst_bin_get_by_name(GST_BIN(pipeline.get()), "out"));
   g_object_set(sink.get(), "location", path.c_str(), nullptr);
+  if (!input.empty()) {
+    playback::ElementPtr in(gst_bin_get_by_name(GST_BIN(pipeline.get()), "in"));
+    g_object_set(in.get(), "location", input.c_str(), nullptr);
+  }
   RunToEnd(pipeline.get());
+}
+
+void EncodeTone(const std::filesystem::path& path, AudioFormat format, int duration_ms) {
+  // Whole buffers of up to 100 ms, so any whole number of milliseconds comes
+  // out exact and long songs encode in few buffers.
+  const int buffer_ms = std::gcd(duration_ms, 100);
+  Encode("audiotestsrc wave=sine freq=440 samplesperbuffer=" + std::to_string(buffer_ms * kSamplesPerMs) +
+             " num-buffers=" + std::to_string(duration_ms / buffer_ms) + " ! audio/x-raw,rate=" +
+             std::to_string(kSampleRate) + ",channels=2",
+         {}, EncoderDescription(format), path);
+}
+
+void AppendLittleEndian(std::vector<std::uint8_t>& bytes, std::uint32_t value, int width) {
+  for (int shift = 0; shift < 8 * width; shift += 8) {
+    bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+  }
+}
+
+// Mono 16-bit PCM at kSampleRate.
+void WriteWavFile(const std::filesystem::path& path, const std::vector<std::int16_t>& samples) {
+  const auto data_bytes = static_cast<std::uint32_t>(samples.size() * 2);
+  std::vector<std::uint8_t> bytes{'R', 'I', 'F', 'F'};
+  AppendLittleEndian(bytes, 36 + data_bytes, 4);
+  bytes.insert(bytes.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+  AppendLittleEndian(bytes, 16, 4);
+  AppendLittleEndian(bytes, 1, 2);  // PCM
+  AppendLittleEndian(bytes, 1, 2);  // mono
+  AppendLittleEndian(bytes, kSampleRate, 4);
+  AppendLittleEndian(bytes, kSampleRate * 2, 4);
+  AppendLittleEndian(bytes, 2, 2);
+  AppendLittleEndian(bytes, 16, 2);
+  bytes.insert(bytes.end(), {'d', 'a', 't', 'a'});
+  AppendLittleEndian(bytes, data_bytes, 4);
+  for (const std::int16_t sample : samples) {
+    AppendLittleEndian(bytes, static_cast<std::uint16_t>(sample), 2);
+  }
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+void WriteToneBurstWav(const std::filesystem::path& path) {
+  std::vector<std::int16_t> samples(static_cast<std::size_t>(kBurstLengthMs * kSamplesPerMs));
+  const double step = 2 * 3.14159265358979323846 * 440 / kSampleRate;
+  for (int i = kBurstStartMs * kSamplesPerMs; i < kBurstStopMs * kSamplesPerMs; ++i) {
+    samples[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(16383 * std::sin(step * i));
+  }
+  WriteWavFile(path, samples);
 }
 
 void AppendBigEndian(std::vector<std::uint8_t>& bytes, std::uint32_t value, int width) {
@@ -104,6 +157,36 @@ std::vector<std::uint8_t> MidiTrackEvents(int duration_ms) {
   return events;
 }
 
+// Tempo as MidiTrackEvents; an organ stops the moment its key is released.
+std::vector<std::uint8_t> MidiBurstEvents() {
+  std::vector<std::uint8_t> events{0x00, 0xff, 0x51, 0x03};
+  AppendBigEndian(events, kMicrosecondsPerQuarter, 3);
+  events.insert(events.end(), {0x00, 0xc0, 16});        // drawbar organ
+  events.insert(events.end(), {0x00, 0xb0, 91, 0x00});  // no reverb
+  events.insert(events.end(), {0x00, 0xb0, 93, 0x00});  // no chorus
+  AppendVariableLength(events, kBurstStartMs);
+  events.insert(events.end(), {0x90, 69, 100});
+  AppendVariableLength(events, kBurstStopMs - kBurstStartMs);
+  events.insert(events.end(), {0x80, 69, 0x00});
+  AppendVariableLength(events, kBurstLengthMs - kBurstStopMs);
+  events.insert(events.end(), {0xff, 0x2f, 0x00});
+  return events;
+}
+
+void WriteMidiTrack(const std::filesystem::path& path, const std::vector<std::uint8_t>& events) {
+  std::vector<std::uint8_t> bytes{'M', 'T', 'h', 'd'};
+  AppendBigEndian(bytes, 6, 4);
+  AppendBigEndian(bytes, 0, 2);  // type 0
+  AppendBigEndian(bytes, 1, 2);  // one track
+  AppendBigEndian(bytes, kTicksPerQuarter, 2);
+  bytes.insert(bytes.end(), {'M', 'T', 'r', 'k'});
+  AppendBigEndian(bytes, static_cast<std::uint32_t>(events.size()), 4);
+  bytes.insert(bytes.end(), events.begin(), events.end());
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
 }  // namespace
 
 std::string Extension(AudioFormat format) {
@@ -118,18 +201,7 @@ std::string Extension(AudioFormat format) {
 }
 
 void WriteMidiFile(const std::filesystem::path& path, int duration_ms) {
-  const std::vector<std::uint8_t> events = MidiTrackEvents(duration_ms);
-  std::vector<std::uint8_t> bytes{'M', 'T', 'h', 'd'};
-  AppendBigEndian(bytes, 6, 4);
-  AppendBigEndian(bytes, 0, 2);  // type 0
-  AppendBigEndian(bytes, 1, 2);  // one track
-  AppendBigEndian(bytes, kTicksPerQuarter, 2);
-  bytes.insert(bytes.end(), {'M', 'T', 'r', 'k'});
-  AppendBigEndian(bytes, static_cast<std::uint32_t>(events.size()), 4);
-  bytes.insert(bytes.end(), events.begin(), events.end());
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("cannot write " + path.string());
+  WriteMidiTrack(path, MidiTrackEvents(duration_ms));
 }
 
 std::filesystem::path MakeToneFile(const std::filesystem::path& dir, AudioFormat format,
@@ -141,6 +213,23 @@ std::filesystem::path MakeToneFile(const std::filesystem::path& dir, AudioFormat
   } else {
     EncodeTone(path, format, duration_ms);
   }
+  return path;
+}
+
+std::filesystem::path MakeToneBurstFile(const std::filesystem::path& dir, AudioFormat format) {
+  std::filesystem::path path = dir / ("burst." + Extension(format));
+  if (format == AudioFormat::kMidi) {
+    WriteMidiTrack(path, MidiBurstEvents());
+    return path;
+  }
+  const std::filesystem::path pcm = dir / "burst_pcm.wav";
+  WriteToneBurstWav(pcm);
+  if (format == AudioFormat::kWav) {
+    std::filesystem::rename(pcm, path);
+    return path;
+  }
+  Encode("filesrc name=in ! wavparse", pcm, EncoderDescription(format), path);
+  std::filesystem::remove(pcm);
   return path;
 }
 

@@ -28,4 +28,15 @@ std::filesystem::path MakeToneFile(const std::filesystem::path& dir, AudioFormat
 // Writes a type-0 standard MIDI file whose notes fill duration_ms exactly.
 void WriteMidiFile(const std::filesystem::path& path, int duration_ms);
 
+// A tone burst: silence, a tone from kBurstStartMs to kBurstStopMs, silence
+// to kBurstLengthMs.
+inline constexpr int kBurstStartMs = 2000;
+inline constexpr int kBurstStopMs = 3000;
+inline constexpr int kBurstLengthMs = 5000;
+
+// Writes dir/burst.<extension>: the burst as a 440 Hz sine at half scale,
+// made as PCM and encoded like MakeToneFile's songs; for MIDI one organ note
+// (no reverb, no chorus, so nothing sounds past the note's end).
+std::filesystem::path MakeToneBurstFile(const std::filesystem::path& dir, AudioFormat format);
+
 }  // namespace playback::fixtures

@@ -46,4 +46,11 @@ const std::filesystem::path& SongFile(AudioFormat format, int duration_ms) {
   return found->second;
 }
 
+const std::filesystem::path& BurstFile(AudioFormat format) {
+  static std::map<AudioFormat, std::filesystem::path> made;
+  auto found = made.find(format);
+  if (found == made.end()) found = made.emplace(format, MakeToneBurstFile(ScratchDir(), format)).first;
+  return found->second;
+}
+
 }  // namespace playback::fixtures

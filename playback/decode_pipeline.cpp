@@ -1,0 +1,127 @@
+#include "playback/decode_pipeline.h"
+
+#include <gst/app/gstappsink.h>
+
+#include <chrono>
+#include <filesystem>
+#include <span>
+
+#include "playback/gst_runtime.h"
+#include "playback/playback_error.h"
+#include "playback/song_file.h"
+
+namespace playback {
+namespace {
+
+// The longest wait for a block, and so the longest a cancel waits unseen.
+constexpr GstClockTime kPullTimeout = 20 * GST_MSECOND;
+// A local file yields its first samples within a second even for MIDI, whose
+// SoundFont loads first; a pipeline silent this long is stuck, not slow.
+constexpr std::chrono::seconds kStallCeiling{10};
+
+const std::string kDescription =
+    "uridecodebin name=source ! audioconvert ! audioresample ! "
+    "capsfilter caps=audio/x-raw,format=F32LE,layout=interleaved,channels=1,rate=" +
+    std::to_string(analysis::kSampleRate) +
+    " ! appsink name=samples sync=false enable-last-sample=false max-buffers=32";
+
+// Holds a buffer mapped for reading, and unmaps it whatever happens.
+class MappedBuffer {
+ public:
+  explicit MappedBuffer(GstBuffer* buffer) : buffer_(buffer) {
+    mapped_ = gst_buffer_map(buffer_, &map_, GST_MAP_READ);
+  }
+  ~MappedBuffer() {
+    if (mapped_) gst_buffer_unmap(buffer_, &map_);
+  }
+  MappedBuffer(const MappedBuffer&) = delete;
+  MappedBuffer& operator=(const MappedBuffer&) = delete;
+
+  bool Mapped() const { return mapped_; }
+  std::span<const float> Samples() const {
+    return {reinterpret_cast<const float*>(map_.data), map_.size / sizeof(float)};
+  }
+
+ private:
+  GstBuffer* buffer_;
+  GstMapInfo map_{};
+  bool mapped_ = false;
+};
+
+}  // namespace
+
+DecodePipeline::DecodePipeline(const std::string& path)
+    : file_name_(std::filesystem::path(path).filename().string()) {
+  RequireRegularFile(path);
+  EnsureGstInitialized();
+  GError* raw_error = nullptr;
+  GstElement* made = gst_parse_launch(kDescription.c_str(), &raw_error);
+  ErrorPtr error(raw_error);
+  if (made) pipeline_.reset(GST_ELEMENT(gst_object_ref_sink(made)));
+  if (!pipeline_ || error) Fail(error ? error->message : "无法建立解码管道。");
+  const ElementPtr source(gst_bin_get_by_name(GST_BIN(pipeline_.get()), "source"));
+  g_object_set(source.get(), "uri", FileUri(path).get(), nullptr);
+  sink_.reset(gst_bin_get_by_name(GST_BIN(pipeline_.get()), "samples"));
+  bus_.reset(gst_element_get_bus(pipeline_.get()));
+}
+
+bool DecodePipeline::Run(analysis::SampleConsumer& consumer, const std::atomic<bool>& cancelled,
+                         const ProgressHandler& progress) {
+  if (gst_element_set_state(pipeline_.get(), GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
+    ThrowPendingError();
+    Fail("无法开始解码。");
+  }
+  auto last_block = std::chrono::steady_clock::now();
+  std::int64_t length_ms = 0;
+  while (!cancelled.load()) {
+    if (PullBlock(consumer)) {
+      last_block = std::chrono::steady_clock::now();
+      if (length_ms <= 0) length_ms = QueryLengthMs();
+      progress(decoded_samples_ / analysis::kSamplesPerMs, length_ms);
+      continue;
+    }
+    ThrowPendingError();
+    if (gst_app_sink_is_eos(GST_APP_SINK(sink_.get()))) {
+      consumer.Finish();
+      return true;
+    }
+    if (std::chrono::steady_clock::now() - last_block > kStallCeiling) {
+      Fail("解码在 " + std::to_string(kStallCeiling.count()) + " 秒内没有进展。");
+    }
+  }
+  return false;
+}
+
+bool DecodePipeline::PullBlock(analysis::SampleConsumer& consumer) {
+  const SamplePtr sample(gst_app_sink_try_pull_sample(GST_APP_SINK(sink_.get()), kPullTimeout));
+  if (!sample) return false;
+  GstBuffer* buffer = gst_sample_get_buffer(sample.get());
+  if (!buffer) return true;
+  const MappedBuffer mapped(buffer);
+  if (!mapped.Mapped()) Fail("无法读取解码后的声音。");
+  consumer.Consume(mapped.Samples());
+  decoded_samples_ += static_cast<std::int64_t>(mapped.Samples().size());
+  return true;
+}
+
+std::int64_t DecodePipeline::QueryLengthMs() const {
+  gint64 duration_ns = 0;
+  if (!gst_element_query_duration(pipeline_.get(), GST_FORMAT_TIME, &duration_ns)) return 0;
+  return duration_ns > 0 ? duration_ns / GST_MSECOND : 0;
+}
+
+void DecodePipeline::ThrowPendingError() {
+  const auto types = static_cast<GstMessageType>(GST_MESSAGE_ERROR | GST_MESSAGE_ELEMENT);
+  while (MessagePtr message{gst_bus_pop_filtered(bus_.get(), types)}) {
+    if (GST_MESSAGE_TYPE(message.get()) == GST_MESSAGE_ERROR) {
+      Fail(missing_.AddTo(ErrorDescription(message.get())));
+    }
+    missing_.Read(message.get());
+  }
+}
+
+void DecodePipeline::Fail(const std::string& reason) const {
+  throw PlaybackError(file_name_ + ": " + reason);
+}
+
+}  // namespace playback

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "analysis/sample_consumer.h"
+#include "playback/bus_wait.h"
+#include "playback/gst_handles.h"
+
+namespace playback {
+
+// A song decoded as fast as the machine allows (no clock, no sound card) into
+// mono float samples at analysis::kSampleRate. Apart from the player: it
+// never touches the song that plays. Build, run and destroy it in one thread;
+// that thread receives the samples.
+class DecodePipeline {
+ public:
+  // decoded_ms, and the song's length in ms or 0 while it is not known.
+  using ProgressHandler = std::function<void(std::int64_t decoded_ms, std::int64_t length_ms)>;
+
+  // Throws PlaybackError naming the file when it is not a regular file or the
+  // pipeline cannot be built.
+  explicit DecodePipeline(const std::string& path);
+
+  // Feeds every decoded block to consumer, then calls its Finish. Returns
+  // false, without Finish, once `cancelled` is set: it looks at it every
+  // 20 ms at most. Throws PlaybackError with the file name and GStreamer's
+  // reason when the song cannot be decoded.
+  bool Run(analysis::SampleConsumer& consumer, const std::atomic<bool>& cancelled,
+           const ProgressHandler& progress);
+
+ private:
+  bool PullBlock(analysis::SampleConsumer& consumer);
+  std::int64_t QueryLengthMs() const;
+  void ThrowPendingError();
+  [[noreturn]] void Fail(const std::string& reason) const;
+
+  std::string file_name_;
+  PipelinePtr pipeline_;
+  ElementPtr sink_;
+  BusPtr bus_;
+  MissingPluginNote missing_;
+  std::int64_t decoded_samples_ = 0;
+};
+
+}  // namespace playback
