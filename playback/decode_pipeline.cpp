@@ -2,7 +2,6 @@
 
 #include <gst/app/gstappsink.h>
 
-#include <chrono>
 #include <filesystem>
 #include <span>
 
@@ -15,9 +14,6 @@ namespace {
 
 // The longest wait for a block, and so the longest a cancel waits unseen.
 constexpr GstClockTime kPullTimeout = 20 * GST_MSECOND;
-// A local file yields its first samples within a second even for MIDI, whose
-// SoundFont loads first; a pipeline silent this long is stuck, not slow.
-constexpr std::chrono::seconds kStallCeiling{10};
 
 const std::string kDescription =
     "uridecodebin name=source ! audioconvert ! audioresample ! "
@@ -71,11 +67,11 @@ bool DecodePipeline::Run(analysis::SampleConsumer& consumer, const std::atomic<b
     ThrowPendingError();
     Fail("无法开始解码。");
   }
-  auto last_block = std::chrono::steady_clock::now();
+  // No ceiling on a slow start: loading a SoundFont on a busy machine can take
+  // many seconds, and a cancel ends any wait.
   std::int64_t length_ms = 0;
   while (!cancelled.load()) {
     if (PullBlock(consumer)) {
-      last_block = std::chrono::steady_clock::now();
       if (length_ms <= 0) length_ms = QueryLengthMs();
       progress(decoded_samples_ / analysis::kSamplesPerMs, length_ms);
       continue;
@@ -84,9 +80,6 @@ bool DecodePipeline::Run(analysis::SampleConsumer& consumer, const std::atomic<b
     if (gst_app_sink_is_eos(GST_APP_SINK(sink_.get()))) {
       consumer.Finish();
       return true;
-    }
-    if (std::chrono::steady_clock::now() - last_block > kStallCeiling) {
-      Fail("解码在 " + std::to_string(kStallCeiling.count()) + " 秒内没有进展。");
     }
   }
   return false;
