@@ -27,6 +27,7 @@
 #include "app/playback_status.h"
 #include "app/qt_compat.h"
 #include "app/qt_prompts.h"
+#include "app/seek_bar.h"
 #include "app/sheet_text.h"
 #include "app/window_icons.h"
 #include "lyrics/clock_text.h"
@@ -184,6 +185,7 @@ void TForm1::SetPlayCaption(const std::string& caption) { N20->setText(app::ToQt
 
 void TForm1::SetClockRunning(bool running) {
   Image1->setIcon(app::IconFor(running ? app::WindowIcon::kPause : app::WindowIcon::kPlay));
+  seek_bar_->Follow(running);
   if (running) {
     tmr1->start();
   } else {
@@ -191,7 +193,10 @@ void TForm1::SetClockRunning(bool running) {
   }
 }
 
-void TForm1::ShowClockText(const std::string& clock_text) { Label1->setText(app::ToQt(clock_text)); }
+void TForm1::ShowClockText(const std::string& clock_text) {
+  Label1->setText(app::ToQt(clock_text));
+  seek_bar_->Refresh();
+}
 void TForm1::ShowPositionStatus(const std::string& text) { StatusPanels[1]->setText(app::ToQt(text)); }
 void TForm1::ShowLengthStatus(const std::string& text) { StatusPanels[0]->setText(app::ToQt(text)); }
 void TForm1::ShowSongPath(const std::string& text) { StatusPanels[2]->setText(app::ToQt(text)); }
@@ -202,7 +207,10 @@ void TForm1::ShowSongName(const std::string& file_name) {
 }
 
 void TForm1::SetTitleField(const std::string& title) { Edit2->setText(app::ToQt(title)); }
-void TForm1::ShowSpeed(double speed) { playback_status_->ShowSpeed(speed); }
+void TForm1::ShowSpeed(double speed) {
+  playback_status_->ShowSpeed(speed);
+  seek_bar_->Refresh();
+}
 void TForm1::ShowPlaybackWarning(const std::string& text) {
   playback_status_->ShowWarning(app::ToQt(text));
 }

@@ -37,6 +37,8 @@ class QToolButton;
 
 namespace app {
 class PlaybackStatus;
+class SeekBar;
+class TimingTools;
 enum class WindowIcon;
 }
 
@@ -179,6 +181,8 @@ class TForm1 : public QMainWindow, private playback::TransportView {
   std::unique_ptr<app::PlaybackStatus> playback_status_;
   playback::Transport transport_;
   app::StampClock stamp_clock_{transport_};
+  app::SeekBar* seek_bar_ = nullptr;
+  app::TimingTools* timing_tools_ = nullptr;
   app::ChineseConverter converter_;
   // The encoding the sheet was loaded in, and so is saved in.
   lyrics::TextEncoding encoding_ = lyrics::TextEncoding::kUtf8;

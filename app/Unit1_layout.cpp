@@ -23,6 +23,8 @@
 #include "app/caret_line_highlight.h"
 #include "app/line_break_keys.h"
 #include "app/playback_status.h"
+#include "app/seek_bar.h"
+#include "app/timing_tools.h"
 #include "app/window_fonts.h"
 #include "app/window_icons.h"
 
@@ -50,6 +52,8 @@ void TForm1::CreateControls() {
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
   column->addWidget(CreateSheetArea(), 1);
+  seek_bar_ = new app::SeekBar(transport_, *prompts_, client);
+  column->addWidget(seek_bar_);
   CreateHeaderPanel();
   column->addWidget(Panel1);
   setCentralWidget(client);
@@ -58,6 +62,8 @@ void TForm1::CreateControls() {
   Label1->setObjectName("Label1");
   Label1->hide();
   CreateStatusBar();
+  timing_tools_ = new app::TimingTools(*RichEdit1, transport_, stamp_clock_, *prompts_, *StatusBar1, this);
+  timing_tools_->WatchPreviewList(*ListBox1);
 
   tmr1 = new QTimer(this);
   tmr1->setObjectName("tmr1");
@@ -218,6 +224,7 @@ void TForm1::CreateEditMenus() {
   N13 = AddCommand(edit, "N13", QStringLiteral("添加标签"), &TForm1::N13Click, QKeySequence(Qt::Key_F2));
   N14 = AddCommand(edit, "N14", QStringLiteral("删除标签"), &TForm1::N14Click, QKeySequence(Qt::Key_F3));
   N15 = AddCommand(edit, "N15", QStringLiteral("清楚所有标签"), &TForm1::N15Click, QKeySequence(Qt::Key_F4));
+  edit->addActions(timing_tools_->EditActions());
 
   QMenu* coding = AddSubmenu(nullptr, "N16", QStringLiteral("编码(&G)"));
   N17 = AddCommand(coding, "N17", QStringLiteral("简体中文>>繁体中文"), &TForm1::N17Click);
@@ -241,6 +248,8 @@ void TForm1::CreateMediaMenus() {
   AddSeparator(media, "N23");
   N24 = AddCommand(media, "N24", QStringLiteral("测试同步"), &TForm1::N24Click, QKeySequence(Qt::Key_F9));
   N24->setCheckable(true);
+  media->addSeparator();
+  media->addActions(timing_tools_->MediaActions());
 
   QMenu* help = AddSubmenu(nullptr, "N25", QStringLiteral("帮助(&H)"));
   Y1 = AddCommand(help, "Y1", QStringLiteral("关于(&Y)"), nullptr);

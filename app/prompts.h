@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -9,6 +10,15 @@ namespace app {
 
 // The buttons of a message box of the custom type, and what the user chose.
 enum class Answer { kYes, kNo, kCancel, kOk };
+
+// Which lines Shift times moves.
+enum class ShiftScope { kAllLines, kSelectedLines, kFromCaretLine };
+
+// What the Shift times dialog was told: how far (negative is earlier), and where.
+struct TimeShift {
+  std::int64_t delta_ms = 0;
+  ShiftScope scope = ShiftScope::kAllLines;
+};
 
 // Every dialog and message box the window shows goes through here, so tests can
 // answer them instead of blocking in a modal loop.
@@ -29,6 +39,9 @@ class Prompts {
   virtual void Inform(const QString& text) = 0;
   // The error box: error icon, OK, the application title as caption.
   virtual void ShowError(const QString& text) = 0;
+  // The Shift times dialog; nullopt when cancelled. The selected lines are
+  // offered only when has_selection.
+  virtual std::optional<TimeShift> AskTimeShift(bool has_selection) = 0;
 };
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "app/message_boxes.h"
+#include "app/shift_times_dialog.h"
 
 namespace app {
 namespace {
@@ -39,5 +40,9 @@ Answer QtPrompts::Ask(const QString& text, const std::vector<Answer>& buttons) {
 void QtPrompts::Inform(const QString& text) { ShowCustomMessageBox(parent_, text, {Answer::kOk}); }
 
 void QtPrompts::ShowError(const QString& text) { ShowErrorBox(parent_, text); }
+
+std::optional<TimeShift> QtPrompts::AskTimeShift(bool has_selection) {
+  return ShiftTimesDialog::Ask(parent_, has_selection);
+}
 
 }  // namespace app

@@ -17,6 +17,7 @@ class QtPrompts : public Prompts {
   Answer Ask(const QString& text, const std::vector<Answer>& buttons) override;
   void Inform(const QString& text) override;
   void ShowError(const QString& text) override;
+  std::optional<TimeShift> AskTimeShift(bool has_selection) override;
 
  private:
   QWidget* parent_;

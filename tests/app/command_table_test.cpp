@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolBar>
@@ -47,6 +48,27 @@ constexpr Entry kEntries[] = {
     {"N38", "快进3秒", ""},             {"N39", "快退3秒", ""},
 };
 
+// The timing commands, each in its menu.
+struct MenuEntry {
+  const char* menu;
+  Entry entry;
+};
+
+constexpr MenuEntry kTimingEntries[] = {
+    {"N7", {"ReStamp", "重新打标签", "Shift+F2"}},
+    {"N7", {"NudgeEarlier", "提前0.1秒", "Alt+Left"}},
+    {"N7", {"NudgeLater", "推后0.1秒", "Alt+Right"}},
+    {"N7", {"NudgeEarlierFine", "提前0.01秒", "Alt+Shift+Left"}},
+    {"N7", {"NudgeLaterFine", "推后0.01秒", "Alt+Shift+Right"}},
+    {"N7", {"ShiftTimes", "平移时间…", "Ctrl+T"}},
+    {"N7", {"SortByTime", "按时间排序", ""}},
+    {"N19", {"ReplayLine", "重播本行", "F7"}},
+    {"N19", {"ReplayLineAbove", "重播上一行", "Shift+F7"}},
+    {"N19", {"SpeedDown", "减速", "Alt+Down"}},
+    {"N19", {"SpeedUp", "加速", "Alt+Up"}},
+    {"N19", {"NormalSpeed", "正常速度", "Alt+0"}},
+};
+
 using CommandTableTest = WindowTest;
 
 TEST_F(CommandTableTest, EveryEntryHasItsCaptionAndShortcut) {
@@ -56,6 +78,17 @@ TEST_F(CommandTableTest, EveryEntryHasItsCaptionAndShortcut) {
     ASSERT_NE(action, nullptr);
     EXPECT_EQ(action->text(), QString::fromUtf8(entry.caption));
     EXPECT_EQ(action->shortcut().toString(QKeySequence::PortableText), QString::fromUtf8(entry.shortcut));
+  }
+}
+
+TEST_F(CommandTableTest, TimingCommandsSitInTheirMenusWithTheirShortcuts) {
+  for (const MenuEntry& timing : kTimingEntries) {
+    SCOPED_TRACE(timing.entry.name);
+    const auto* action = form_->findChild<QAction*>(timing.entry.name);
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->text(), QString::fromUtf8(timing.entry.caption));
+    EXPECT_EQ(action->shortcut().toString(QKeySequence::PortableText), QString::fromUtf8(timing.entry.shortcut));
+    EXPECT_TRUE(form_->findChild<QMenu*>(timing.menu)->actions().contains(action));
   }
 }
 

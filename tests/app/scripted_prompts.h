@@ -16,6 +16,7 @@ class ScriptedPrompts : public app::Prompts {
   std::deque<QString> open_answers;
   std::deque<QString> save_answers;
   std::deque<app::Answer> ask_answers;
+  std::deque<app::TimeShift> shift_answers;
 
   std::vector<QString> open_titles;
   std::vector<QString> save_titles;
@@ -23,6 +24,7 @@ class ScriptedPrompts : public app::Prompts {
   std::vector<QString> questions;
   std::vector<QString> informs;
   std::vector<QString> errors;
+  std::vector<bool> shift_offered_selection;
 
   std::optional<QString> OpenFileName(const QString& title, const QString&) override {
     open_titles.push_back(title);
@@ -43,6 +45,13 @@ class ScriptedPrompts : public app::Prompts {
   }
   void Inform(const QString& text) override { informs.push_back(text); }
   void ShowError(const QString& text) override { errors.push_back(text); }
+  std::optional<app::TimeShift> AskTimeShift(bool has_selection) override {
+    shift_offered_selection.push_back(has_selection);
+    if (shift_answers.empty()) return std::nullopt;
+    const app::TimeShift answer = shift_answers.front();
+    shift_answers.pop_front();
+    return answer;
+  }
 
  private:
   static std::optional<QString> Next(std::deque<QString>& answers) {
