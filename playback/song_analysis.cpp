@@ -8,6 +8,7 @@
 #include <thread>
 #include <utility>
 
+#include "analysis/onset_detector.h"
 #include "analysis/peak_builder.h"
 #include "playback/decode_pipeline.h"
 #include "playback/playback_error.h"
@@ -30,6 +31,7 @@ struct SongAnalysis::Impl : analysis::SampleConsumer {
   std::atomic<double> progress{0};
   mutable std::mutex peaks_mutex;
   analysis::PeakBuilder peaks;
+  analysis::OnsetDetector onsets;  // worker only
   analysis::AudioAnalysis result;
   std::int64_t decoded_samples = 0;
   std::string error;
@@ -53,11 +55,14 @@ void SongAnalysis::Impl::Work() {
 
 void SongAnalysis::Impl::Consume(std::span<const float> samples) {
   decoded_samples += static_cast<std::int64_t>(samples.size());
+  onsets.Consume(samples);
   const std::lock_guard lock(peaks_mutex);
   peaks.Consume(samples);
 }
 
 void SongAnalysis::Impl::Finish() {
+  onsets.Finish();
+  result.onsets_ms = onsets.OnsetsMs();
   const std::lock_guard lock(peaks_mutex);
   peaks.Finish();
   result.peaks = peaks.Peaks();

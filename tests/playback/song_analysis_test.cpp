@@ -92,6 +92,11 @@ TEST_P(SongAnalysisFormatTest, PeaksShowTheBurstWithin10Ms) {
   EXPECT_NEAR(span.start_ms, fixtures::kBurstStartMs + CodecDelayMs(GetParam()), 10);
   EXPECT_NEAR(span.stop_ms, fixtures::kBurstStopMs + CodecDelayMs(GetParam()), 10);
   EXPECT_NEAR(result.length_ms, fixtures::kBurstLengthMs, 50);
+  // The onset detector shares the decode and hears the burst begin; WMA's
+  // pre-echo (the frame's transform smears the attack) sounds up to 30 ms
+  // before the tone reaches full level.
+  ASSERT_FALSE(result.onsets_ms.empty());
+  EXPECT_NEAR(result.onsets_ms.front(), span.start_ms, CodecDelayMs(GetParam()) > 30 ? 30 : 10);
   EXPECT_EQ(analysis.Progress(), 1.0);
 }
 
