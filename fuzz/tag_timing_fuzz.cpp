@@ -144,8 +144,9 @@ void CheckSort(const SheetLines& lines) {
   std::size_t sorted_prefix = 0;
   const Blocks blocks = BlocksOf(lines, prefix);
   const Blocks sorted_blocks = BlocksOf(sorted, sorted_prefix);
-  Check(prefix == sorted_prefix && std::equal(lines.begin(), lines.begin() + prefix, sorted.begin()),
-        "untagged lines at the top stay");
+  Check(
+      prefix == sorted_prefix && std::equal(lines.begin(), lines.begin() + prefix, sorted.begin()),
+      "untagged lines at the top stay");
   Check(std::is_sorted(sorted_blocks.begin(), sorted_blocks.end(),
                        [](const auto& a, const auto& b) { return a.first < b.first; }),
         "blocks are in time order");

@@ -44,15 +44,15 @@ std::int64_t TakeFractionMs(std::string_view line, std::size_t& pos) {
 
 }  // namespace
 
-std::optional<TimeTagRead> ReadLeadingTimeTag(std::string_view line) {
+std::optional<TimeTagRead> ReadLeadingTimeTag(std::string_view line, TagBrackets brackets) {
   std::size_t pos = 0;
-  if (!TakeChar(line, pos, '[')) return std::nullopt;
+  if (!TakeChar(line, pos, brackets.open)) return std::nullopt;
   const std::string_view minutes = TakeDigits(line, pos, line.size());
   if (minutes.empty() || !TakeChar(line, pos, ':')) return std::nullopt;
   const std::string_view seconds = TakeDigits(line, pos, 2);
   if (seconds.empty() || DigitsValue(seconds) >= 60) return std::nullopt;
   const std::int64_t fraction_ms = TakeFractionMs(line, pos);
-  if (!TakeChar(line, pos, ']')) return std::nullopt;
+  if (!TakeChar(line, pos, brackets.close)) return std::nullopt;
   const std::int64_t whole_seconds = DigitsValue(minutes) * 60 + DigitsValue(seconds);
   return TimeTagRead{pos, whole_seconds * 1000 + fraction_ms};
 }
@@ -68,9 +68,9 @@ std::optional<std::int64_t> LeadingTimeTagMs(std::string_view line) {
   return tag->ms;
 }
 
-std::string TimeTagText(std::int64_t ms) {
+std::string TimeTagText(std::int64_t ms, TagBrackets brackets) {
   const std::int64_t hundredths = (std::max<std::int64_t>(ms, 0) + 5) / 10;
-  return "[" + ClockText(hundredths * 10) + "]";
+  return brackets.open + ClockText(hundredths * 10) + brackets.close;
 }
 
 std::string StampedLine(std::string_view line, std::string_view clock_text) {

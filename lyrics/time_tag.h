@@ -13,13 +13,20 @@ namespace lyrics {
 // [01:02.345], [100:00.00]. That is what players read; the tags Tarvelo writes
 // are always "[mm:ss.xx]" (TimeTagText).
 
+// Line tags are in square brackets; word tags may be in angle brackets.
+struct TagBrackets {
+  char open = '[';
+  char close = ']';
+};
+inline constexpr TagBrackets kAngleBrackets{'<', '>'};
+
 struct TimeTagRead {
   std::size_t length;  // bytes, "[" to "]"
   std::int64_t ms;     // >= 0
 };
 
 // The time tag that starts the line; nullopt when it starts with none.
-std::optional<TimeTagRead> ReadLeadingTimeTag(std::string_view line);
+std::optional<TimeTagRead> ReadLeadingTimeTag(std::string_view line, TagBrackets brackets = {});
 
 // Length in bytes of the time tag that starts the line, 0 when it starts with none.
 std::size_t LeadingTimeTagLength(std::string_view line);
@@ -29,7 +36,7 @@ std::optional<std::int64_t> LeadingTimeTagMs(std::string_view line);
 
 // "[mm:ss.xx]" for a time in ms, rounded to the nearest hundredth (halves up);
 // a negative time is written as [00:00.00]. 1'005 -> "[00:01.01]".
-std::string TimeTagText(std::int64_t ms);
+std::string TimeTagText(std::int64_t ms, TagBrackets brackets = {});
 
 // "[" + clock text + "]" + line.
 std::string StampedLine(std::string_view line, std::string_view clock_text);
