@@ -11,9 +11,12 @@
 namespace analysis {
 
 // aubio's onset detector as a consumer of the decoded samples. Settings
-// left at their sentinel keep the method's own tuned default.
+// left at their sentinel keep the method's own tuned default. specdiff at its
+// defaults measured best of aubio's eight methods in
+// bench/analysis_onset_accuracy_bench (lowest 95th percentile of snapped
+// stamps on voice over a beat, 1 ms median on plain tones).
 struct OnsetSettings {
-  std::string method = "hfc";
+  std::string method = "specdiff";
   int buffer_size = 512;
   int hop_size = 128;           // 8 ms at kSampleRate
   float threshold = 0;          // 0: the method's default
