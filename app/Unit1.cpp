@@ -18,10 +18,13 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 #include "app/buffered_sheet.h"
 #include "app/command_guard.h"
 #include "app/convert_in_pieces.h"
 #include "app/date_time_text.h"
+#include "app/karaoke_view.h"
 #include "app/lrc_save_target.h"
 #include "app/plain_text_sheet.h"
 #include "app/playback_status.h"
@@ -30,6 +33,7 @@
 #include "app/seek_bar.h"
 #include "app/sheet_text.h"
 #include "app/window_icons.h"
+#include "app/word_mode.h"
 #include "lyrics/clock_text.h"
 #include "lyrics/tag_commands.h"
 
@@ -88,6 +92,7 @@ void TForm1::N2Click() {
   app::ClearSheet(*RichEdit1);
   encoding_ = lyrics::TextEncoding::kUtf8;
   stand_ins_ = {};
+  word_mode_->SetFileSyntax(lyrics::InlineSyntax::kA2);
 }
 
 void TForm1::LRC1Click() {
@@ -119,7 +124,9 @@ void TForm1::N13Click() {
   const std::optional<std::int64_t> stamp_ms = stamp_clock_.StampMsNow();
   const std::string clock_text = stamp_ms ? lyrics::ClockText(*stamp_ms) : std::string();
   if (stamp_ms) ShowClockText(clock_text);
-  {
+  if (word_mode_->On()) {
+    word_mode_->Stamp(stamp_ms);
+  } else {
     app::PlainTextSheet sheet(*RichEdit1);
     lyrics::AddTag(sheet, stamp_ms.has_value(), clock_text);
   }
@@ -127,6 +134,7 @@ void TForm1::N13Click() {
 }
 
 void TForm1::N14Click() {
+  if (word_mode_->On()) return word_mode_->RemoveLastTag();
   app::PlainTextSheet sheet(*RichEdit1, app::PlainTextSheet::CaretDown::kKeyToFocusedControl);
   lyrics::DeleteTag(sheet, transport_.MusicChosen());
 }
@@ -247,6 +255,7 @@ void TForm1::ShowLyrics(const lyrics::LoadedLyrics& loaded) {
   stand_ins_ = loaded.stand_ins;
   app::LoadSheet(*RichEdit1, stand_ins_.Hide(loaded.lines));
   encoding_ = loaded.encoding;
+  word_mode_->SetFileSyntax(lyrics::DetectInlineSyntax(loaded.lines).value_or(lyrics::InlineSyntax::kA2));
   if (!loaded.notices.empty()) {
     QStringList notices;
     for (const std::string& notice : loaded.notices) notices << app::ToQt(notice);
@@ -256,13 +265,28 @@ void TForm1::ShowLyrics(const lyrics::LoadedLyrics& loaded) {
 
 // False when the user cancelled the dialog; a failed write throws. Before a
 // close, either keeps the window open with its lyrics.
-bool TForm1::SaveSheet(lyrics::SaveVariant variant) {
+bool TForm1::SaveSheet(lyrics::SaveVariant variant,
+                       const std::function<std::string(std::string_view)>& rewrite) {
   const lyrics::LrcHeader header = Header();
   const std::optional<std::filesystem::path> target = app::ChooseLrcTarget(*prompts_, header);
   if (!target) return false;
-  lyrics::SaveLrcFile(*target, header, stand_ins_.Restore(app::SheetLinesOf(*RichEdit1)), encoding_,
-                      variant);
+  lyrics::SheetLines lines = stand_ins_.Restore(app::SheetLinesOf(*RichEdit1));
+  if (rewrite) std::transform(lines.begin(), lines.end(), lines.begin(), rewrite);
+  lyrics::SaveLrcFile(*target, header, lines, encoding_, variant);
   return true;
+}
+
+void TForm1::SaveInSyntax(lyrics::InlineSyntax syntax) {
+  if (SaveSheet(lyrics::SaveVariant::kPlain,
+                [syntax](std::string_view line) { return lyrics::WithInlineSyntax(line, syntax); })) {
+    prompts_->Inform(QStringLiteral("Lrc保存成功!"));
+  }
+}
+
+void TForm1::ExportPlainLrc() {
+  if (SaveSheet(lyrics::SaveVariant::kPlain, lyrics::WithoutInlineTags)) {
+    prompts_->Inform(QStringLiteral("Lrc保存成功!"));
+  }
 }
 
 // With the preview showing, the change is made on the hidden sheet and the
@@ -291,6 +315,7 @@ void TForm1::EnterPreview() {
   for (const std::string& line : lines) items << app::ToQt(line);
   ListBox1->addItems(items);
   timeline_.emplace(lines);
+  karaoke_->Start(lines);
   highlighted_line_.reset();
   N24->setChecked(true);
   if (RichEdit1->hasFocus()) ListBox1->setFocus();
@@ -309,6 +334,7 @@ void TForm1::LeavePreview() {
   ListBox1->hide();
   if (list_had_focus) RichEdit1->setFocus();
   Timer1->stop();
+  karaoke_->Stop();
   ListBox1->clear();
   timeline_.reset();
   highlighted_line_.reset();

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "app/prompts.h"
 #include "app/settings.h"
 #include "app/stamp_clock.h"
+#include "lyrics/inline_tags.h"
 #include "lyrics/lrc_file.h"
 #include "lyrics/sync_timeline.h"
 #include "lyrics/text_encoding.h"
@@ -37,8 +39,10 @@ class QToolButton;
 
 namespace app {
 class PlaybackStatus;
+class KaraokeView;
 class SeekBar;
 class TimingTools;
+class WordMode;
 enum class WindowIcon;
 }
 
@@ -169,7 +173,12 @@ class TForm1 : public QMainWindow, private playback::TransportView {
   void AnswerSessionEnd(QSessionManager& manager);
   lyrics::LrcHeader Header() const;
   void ShowLyrics(const lyrics::LoadedLyrics& loaded);
-  bool SaveSheet(lyrics::SaveVariant variant);
+  // rewrite: how each line is written; as it stands when empty.
+  bool SaveSheet(lyrics::SaveVariant variant,
+                 const std::function<std::string(std::string_view)>& rewrite = {});
+  // The word-timed sheet saved in one inline syntax, or as plain LRC.
+  void SaveInSyntax(lyrics::InlineSyntax syntax);
+  void ExportPlainLrc();
   void FocusSheetUnlessHidden();
   void ConvertSheet(std::string (app::ChineseConverter::*convert)(std::string_view));
   void EnterPreview();
@@ -183,6 +192,8 @@ class TForm1 : public QMainWindow, private playback::TransportView {
   app::StampClock stamp_clock_{transport_};
   app::SeekBar* seek_bar_ = nullptr;
   app::TimingTools* timing_tools_ = nullptr;
+  app::WordMode* word_mode_ = nullptr;
+  app::KaraokeView* karaoke_ = nullptr;
   app::ChineseConverter converter_;
   // The encoding the sheet was loaded in, and so is saved in.
   lyrics::TextEncoding encoding_ = lyrics::TextEncoding::kUtf8;

@@ -20,13 +20,17 @@
 #include <QVBoxLayout>
 
 #include "app/Unit1.h"
+#include "app/command_guard.h"
 #include "app/caret_line_highlight.h"
+#include "app/karaoke_view.h"
 #include "app/line_break_keys.h"
+#include "app/next_unit_highlight.h"
 #include "app/playback_status.h"
 #include "app/seek_bar.h"
 #include "app/timing_tools.h"
 #include "app/window_fonts.h"
 #include "app/window_icons.h"
+#include "app/word_mode.h"
 
 namespace {
 
@@ -39,6 +43,8 @@ constexpr int kStatusBarHeight = 19;
 constexpr int kClockTickMs = 1000;
 // The preview follows the song ten times a second, so no line is skipped.
 constexpr int kPreviewTickMs = 100;
+// Karaoke lines read from arm's length.
+constexpr double kKaraokeFontPixels = 40;
 
 }  // namespace
 
@@ -62,7 +68,10 @@ void TForm1::CreateControls() {
   Label1->setObjectName("Label1");
   Label1->hide();
   CreateStatusBar();
-  timing_tools_ = new app::TimingTools(*RichEdit1, transport_, stamp_clock_, *prompts_, *StatusBar1, this);
+  word_mode_ = new app::WordMode(*RichEdit1, *StatusBar1, this);
+  new app::NextUnitHighlight(*RichEdit1, *word_mode_);
+  timing_tools_ =
+      new app::TimingTools(*RichEdit1, transport_, stamp_clock_, *word_mode_, *prompts_, *StatusBar1, this);
   timing_tools_->WatchPreviewList(*ListBox1);
 
   tmr1 = new QTimer(this);
@@ -127,7 +136,10 @@ QWidget* TForm1::CreateSheetArea() {
   ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
   ListBox1->setUniformItemSizes(true);
   ListBox1->hide();
-  stack->addWidget(ListBox1, 0, 0);
+  stack->addWidget(ListBox1, 1, 0);
+  karaoke_ = new app::KaraokeView([this] { return transport_.PositionMs(); },
+                                  static_cast<int>(settings_.Number("karaoke/font_pixels", kKaraokeFontPixels)), area);
+  stack->addWidget(karaoke_, 0, 0);
 
   RichEdit1 = new QPlainTextEdit(area);
   RichEdit1->setObjectName("RichEdit1");
@@ -139,7 +151,7 @@ QWidget* TForm1::CreateSheetArea() {
   RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(RichEdit1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { PopupMenu1->popup(RichEdit1->viewport()->mapToGlobal(at)); });
-  stack->addWidget(RichEdit1, 0, 0);
+  stack->addWidget(RichEdit1, 1, 0);
   return area;
 }
 
@@ -205,6 +217,15 @@ void TForm1::CreateMainMenu() {
                     QKeySequence(Qt::CTRL | Qt::Key_M));
   AddSeparator(file, "N3");
   N4 = AddCommand(file, "N4", QStringLiteral("保存..."), &TForm1::N4Click, QKeySequence(Qt::CTRL | Qt::Key_S));
+  QMenu* word_timed = file->addMenu(tr("另存为逐字格式…"));
+  word_timed->addAction(tr("A2 格式 <mm:ss.xx>…"), this, [this] {
+    app::RunGuarded(*prompts_, [this] { SaveInSyntax(lyrics::InlineSyntax::kA2); });
+  })->setObjectName("SaveInA2");
+  word_timed->addAction(tr("ESLyric 格式 [mm:ss.xx]…"), this, [this] {
+    app::RunGuarded(*prompts_, [this] { SaveInSyntax(lyrics::InlineSyntax::kEsLyric); });
+  })->setObjectName("SaveInEsLyric");
+  file->addAction(tr("导出普通 LRC…"), this, [this] { RunGuarded(&TForm1::ExportPlainLrc); })
+      ->setObjectName("ExportPlainLrc");
   AddSeparator(file, "N5");
   N6 = AddCommand(file, "N6", QStringLiteral("退出(&x)"), &TForm1::N6Click);
   CreateEditMenus();
@@ -224,6 +245,7 @@ void TForm1::CreateEditMenus() {
   N13 = AddCommand(edit, "N13", QStringLiteral("添加标签"), &TForm1::N13Click, QKeySequence(Qt::Key_F2));
   N14 = AddCommand(edit, "N14", QStringLiteral("删除标签"), &TForm1::N14Click, QKeySequence(Qt::Key_F3));
   N15 = AddCommand(edit, "N15", QStringLiteral("清楚所有标签"), &TForm1::N15Click, QKeySequence(Qt::Key_F4));
+  edit->addAction(word_mode_->Switch());
   edit->addActions(timing_tools_->EditActions());
 
   QMenu* coding = AddSubmenu(nullptr, "N16", QStringLiteral("编码(&G)"));

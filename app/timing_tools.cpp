@@ -17,6 +17,7 @@
 #include "app/qt_compat.h"
 #include "app/sheet_text.h"
 #include "app/stamp_clock.h"
+#include "app/word_mode.h"
 #include "lyrics/clock_text.h"
 #include "lyrics/tag_commands.h"
 #include "lyrics/tag_timing.h"
@@ -51,12 +52,13 @@ std::pair<int, int> LinesToShift(const QTextCursor& caret, ShiftScope scope, int
 }  // namespace
 
 TimingTools::TimingTools(QPlainTextEdit& sheet, playback::Transport& transport,
-                         const StampClock& stamp_clock, Prompts& prompts, QStatusBar& status_bar,
-                         QObject* parent)
+                         const StampClock& stamp_clock, WordMode& word_mode, Prompts& prompts,
+                         QStatusBar& status_bar, QObject* parent)
     : QObject(parent),
       sheet_(sheet),
       transport_(transport),
       stamp_clock_(stamp_clock),
+      word_mode_(word_mode),
       prompts_(prompts),
       status_bar_(status_bar),
       nudges_(sheet) {
@@ -92,6 +94,11 @@ void TimingTools::WatchPreviewList(QListWidget& list) {
 }
 
 void TimingTools::Nudge(std::int64_t delta_ms) {
+  if (word_mode_.On()) {
+    const std::optional<std::int64_t> moved_ms = word_mode_.Nudge(delta_ms);
+    if (moved_ms && transport_.MusicChosen()) transport_.PlayFromMs(std::max<std::int64_t>(*moved_ms - kReplayLeadMs, 0));
+    return;
+  }
   const int line = sheet_.textCursor().blockNumber();
   const std::optional<std::string> nudged =
       lyrics::NudgedLine(FromQt(sheet_.document()->findBlockByNumber(line).text()), delta_ms);

@@ -23,6 +23,7 @@ namespace app {
 
 class Prompts;
 class StampClock;
+class WordMode;
 
 // The commands for correcting a timing: nudge or re-stamp the caret line's
 // newest tag, replay a line, shift and sort the sheet's times, and the
@@ -33,8 +34,9 @@ class TimingTools : public QObject {
   Q_OBJECT
 
  public:
+  // In word mode a nudge moves the inline tag before the caret instead.
   TimingTools(QPlainTextEdit& sheet, playback::Transport& transport, const StampClock& stamp_clock,
-              Prompts& prompts, QStatusBar& status_bar, QObject* parent);
+              WordMode& word_mode, Prompts& prompts, QStatusBar& status_bar, QObject* parent);
 
   // In menu order; separators are actions too.
   const QList<QAction*>& EditActions() const { return edit_actions_; }
@@ -66,6 +68,7 @@ class TimingTools : public QObject {
   QPlainTextEdit& sheet_;
   playback::Transport& transport_;
   const StampClock& stamp_clock_;
+  WordMode& word_mode_;
   Prompts& prompts_;
   QStatusBar& status_bar_;
   MergedLineEdit nudges_;
