@@ -5,7 +5,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS ?=
 
-.PHONY: deps build run test bench fuzz tidy clean
+.PHONY: deps build run test stress bench fuzz tidy clean
 
 deps:
 	./scripts/install-deps
@@ -24,6 +24,10 @@ test: build
 	cmake --build $(SAN_BUILD)
 	cd $(BUILD) && ctest --output-on-failure --timeout 300
 	cd $(SAN_BUILD) && ctest --output-on-failure --timeout 300
+
+# Longer than a test run should take: saves killed at random moments.
+stress: build
+	./$(BUILD)/tests/lyrics/save_kill_test
 
 bench: build
 	for b in $(BUILD)/bench/*_bench; do $$b; done

@@ -22,7 +22,17 @@ void CheckDecoding(std::string_view bytes) {
   }
   Check(FirstInvalidUtf8(decoded.utf8) == std::string_view::npos, "decoded text is UTF-8");
   Check(decoded.utf8.find('\0') == std::string::npos, "decoded text holds no NUL");
-  Check(EncodeText(decoded.utf8, decoded.encoding) == bytes, "encoding gives the bytes back");
+  const std::string encoded = EncodeText(decoded.utf8, decoded.encoding);
+  if (decoded.notices.empty()) {
+    Check(encoded == bytes, "encoding gives the bytes back");
+    return;
+  }
+  // Only a last character cut short is repaired, as U+FFFD.
+  constexpr std::string_view kReplacement = "\uFFFD";
+  const std::string_view kept = std::string_view(encoded).substr(0, encoded.size() - kReplacement.size());
+  Check(encoded.ends_with(kReplacement) && bytes.starts_with(kept) &&
+            bytes.size() > kept.size() && bytes.size() - kept.size() < 4,
+        "a repair replaces the cut-short end only");
 }
 
 bool IsHeaderLine(std::string_view line) {

@@ -70,6 +70,7 @@ LoadedLyrics ParseLyrics(std::string_view bytes) {
   LoadedLyrics loaded;
   loaded.lines = SplitLines(decoded.utf8);
   loaded.encoding = decoded.encoding;
+  loaded.notices = std::move(decoded.notices);
   TakeHeaderLines(loaded);
   loaded.stand_ins = SeparatorStandIns(loaded.lines);
   for (std::string& notice : loaded.stand_ins.Notices(loaded.lines)) loaded.notices.push_back(std::move(notice));

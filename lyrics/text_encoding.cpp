@@ -55,29 +55,53 @@ void RefuseInvalidUtf8(std::string_view text, std::size_t offset_base) {
   }
 }
 
+// The replacement character shows where the cut was, so the user can mend the
+// last line; dropping the bytes would hide it.
+DecodedText WithCutShortEndReplaced(std::string_view utf8, std::size_t cut, TextEncoding encoding) {
+  return {std::string(utf8.substr(0, cut)) + "\uFFFD", encoding,
+          {"文件的最后一个字符不完整（UTF-8 编码在字符中间截断），已显示为“\uFFFD”(U+FFFD)，"
+           "请检查最后一行。"}};
+}
+
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // The text after the BOM, decoded to UTF-8.
-std::string DecodeBody(std::string_view bytes, TextEncoding encoding) {
+DecodedText DecodeBody(std::string_view bytes, TextEncoding encoding) {
   const std::string_view body = bytes.substr(Bom(encoding).size());
   if (IsUtf8(encoding)) {
+    const std::size_t bad = FirstInvalidUtf8(body);
+    if (bad != std::string_view::npos && IsCutShortUtf8(body.substr(bad))) {
+      return WithCutShortEndReplaced(body, bad, encoding);
+    }
     RefuseInvalidUtf8(body, Bom(encoding).size());
-    return std::string(body);
+    return {std::string(body), encoding, {}};
   }
   try {
-    return IconvConverter("UTF-8", IconvName(encoding)).Convert(body);
+    return {IconvConverter("UTF-8", IconvName(encoding)).Convert(body), encoding, {}};
   } catch (const ConversionError& e) {
     throw Error(std::string("不是有效的 ") + IconvName(encoding) + " 文本（" +
                 OffsetText(Bom(encoding).size() + e.offset()) + "，" + e.what() + "）");
   }
 }
 
-// No BOM: valid UTF-8, else GB18030, the superset of the GBK that older tools wrote.
+// No BOM: valid UTF-8, else GB18030, the superset of the GBK that older tools
+// wrote. UTF-8 cut short in its last character counts as UTF-8 once any
+// character before it was; ASCII followed by one GBK character looks the same.
 DecodedText DecodeUnmarked(std::string_view bytes) {
   RefuseNul(bytes);
   const std::size_t bad_utf8 = FirstInvalidUtf8(bytes);
-  if (bad_utf8 == std::string_view::npos) return {std::string(bytes), TextEncoding::kUtf8};
+  if (bad_utf8 == std::string_view::npos) return {std::string(bytes), TextEncoding::kUtf8, {}};
+  const bool cut_short_utf8 = IsCutShortUtf8(bytes.substr(bad_utf8));
+  if (cut_short_utf8 && !IsAscii(bytes.substr(0, bad_utf8))) {
+    return WithCutShortEndReplaced(bytes, bad_utf8, TextEncoding::kUtf8);
+  }
   try {
-    return {IconvConverter("UTF-8", "GB18030").Convert(bytes), TextEncoding::kGb18030};
+    return {IconvConverter("UTF-8", "GB18030").Convert(bytes), TextEncoding::kGb18030, {}};
   } catch (const ConversionError& e) {
+    if (cut_short_utf8) return WithCutShortEndReplaced(bytes, bad_utf8, TextEncoding::kUtf8);
     throw Error("无法识别文本编码：既不是 UTF-8（" + OffsetText(bad_utf8) +
                 "无效），也不是 GB18030/GBK（" + OffsetText(e.offset()) + "无效）");
   }
@@ -90,7 +114,7 @@ DecodedText DecodeText(std::string_view bytes) {
                                   TextEncoding::kUtf16BeBom};
   for (const TextEncoding encoding : kMarked) {
     if (bytes.starts_with(Bom(encoding))) {
-      DecodedText decoded{DecodeBody(bytes, encoding), encoding};
+      DecodedText decoded = DecodeBody(bytes, encoding);
       RefuseNul(decoded.utf8);
       return decoded;
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lyrics {
 
@@ -10,9 +11,14 @@ enum class TextEncoding { kUtf8, kUtf8Bom, kUtf16LeBom, kUtf16BeBom, kGb18030 };
 struct DecodedText {
   std::string utf8;       // BOM removed
   TextEncoding encoding;  // how the bytes were read, to write them back alike
+  // What the reader must be told: anything repaired, one sentence each.
+  std::vector<std::string> notices;
 };
 
-// BOM (UTF-8, UTF-16 LE/BE), else valid UTF-8, else GB18030. Throws lyrics::Error
+// BOM (UTF-8, UTF-16 LE/BE), else valid UTF-8, else GB18030. UTF-8 whose last
+// character is cut short (a download or copy that stopped early) reads as
+// UTF-8 with U+FFFD in its place, and a notice says so; without a BOM, text
+// that is ASCII up to the cut reads as GB18030 where that decodes it. Throws lyrics::Error
 // for bytes none of these decode, and for text holding NUL (a NUL byte outside
 // UTF-16, or U+0000 in it).
 DecodedText DecodeText(std::string_view bytes);

@@ -77,6 +77,18 @@ std::size_t FirstInvalidUtf8(std::string_view text) {
   return std::string_view::npos;
 }
 
+bool IsCutShortUtf8(std::string_view tail) {
+  if (tail.empty()) return false;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(tail.data());
+  const Lead lead = kLeads[bytes[0]];
+  if (lead.length <= 1 || tail.size() >= lead.length) return false;
+  if (tail.size() > 1 && (bytes[1] < lead.second_low || bytes[1] > lead.second_high)) return false;
+  for (std::size_t i = 2; i < tail.size(); ++i) {
+    if ((bytes[i] & 0xC0) != 0x80) return false;
+  }
+  return true;
+}
+
 std::string DescribeCharAt(std::string_view text, std::size_t offset) {
   char description[64];
   const std::size_t length = SequenceLength(text, offset);

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "lyrics/error.h"
+#include "lyrics/file_io.h"
 #include "playback/audio_playbin.h"
 #include "playback/bus_wait.h"
 #include "playback/bus_watch.h"
@@ -25,6 +27,21 @@ constexpr GstClockTime kSeekCeiling = 2 * GST_SECOND;
 
 std::int64_t NsToMs(gint64 ns) { return ns / GST_MSECOND; }
 
+// GStreamer gets the song through the descriptor checked here, not through
+// the path: filesrc would block in the state change, beyond the open ceiling,
+// on a FIFO swapped in after any check of the path.
+lyrics::FileDescriptor OpenSongFile(const std::string& path) {
+  try {
+    return lyrics::OpenRegularFile(path);
+  } catch (const lyrics::Error& error) {
+    throw PlaybackError(path + ": " + error.what());
+  }
+}
+
+std::string DescriptorPath(const lyrics::FileDescriptor& file) {
+  return "/proc/self/fd/" + std::to_string(file.get());
+}
+
 }  // namespace
 
 struct MediaPlayer::Impl {
@@ -43,12 +60,16 @@ struct MediaPlayer::Impl {
   bool AtEnd() const;
   void RequireOpen() const;
   void ThrowPendingError();
+  std::string InUserTerms(std::string text, const std::string& path) const;
   [[noreturn]] void Fail(const std::string& reason) const;
 
   PipelinePtr playbin;
   BusPtr bus;
   BusWatch watch;
   std::string file_name;
+  // The open song, which GStreamer reads through its /proc path.
+  lyrics::FileDescriptor song_file;
+  std::string song_file_path;
   bool playing = false;
   bool at_end = false;
   std::int64_t length_ms = 0;
@@ -71,7 +92,7 @@ void MediaPlayer::Impl::HandleBusMessage(GstMessage* message) {
       RefreshLength();
       break;
     case GST_MESSAGE_ERROR:
-      pending_error = file_name + ": " + ErrorDescription(message);
+      pending_error = file_name + ": " + InUserTerms(ErrorDescription(message), file_name);
       break;
     default:
       break;
@@ -90,17 +111,22 @@ void MediaPlayer::Impl::EndOfStream() {
 }
 
 void MediaPlayer::Impl::Preroll(const std::string& path) {
-  g_object_set(playbin.get(), "uri", FileUri(path).get(), nullptr);
+  song_file = OpenSongFile(path);
+  song_file_path = DescriptorPath(song_file);
+  g_object_set(playbin.get(), "uri", FileUri(song_file_path).get(), nullptr);
   const GstStateChangeReturn change = gst_element_set_state(playbin.get(), GST_STATE_PAUSED);
   if (change == GST_STATE_CHANGE_SUCCESS || change == GST_STATE_CHANGE_NO_PREROLL) return;
   const BusWaitResult result = WaitForAsyncDone(
       bus.get(), change == GST_STATE_CHANGE_ASYNC ? kOpenCeiling : std::chrono::milliseconds{0});
   if (result.kind == BusWaitResult::Kind::kDone) return;
   gst_element_set_state(playbin.get(), GST_STATE_NULL);
-  throw PlaybackError(path + ": " + (result.kind == BusWaitResult::Kind::kError
-                                         ? result.error
-                                         : "无法在 " + std::to_string(kOpenCeiling.count() / 1000) +
-                                               " 秒内准备好播放。"));
+  const std::string reason = result.kind == BusWaitResult::Kind::kError
+                                 ? InUserTerms(result.error, path)
+                                 : "无法在 " + std::to_string(kOpenCeiling.count() / 1000) +
+                                       " 秒内准备好播放。";
+  song_file = {};
+  song_file_path.clear();
+  throw PlaybackError(path + ": " + reason);
 }
 
 void MediaPlayer::Impl::SetState(GstState state) {
@@ -157,6 +183,16 @@ void MediaPlayer::Impl::ThrowPendingError() {
   throw PlaybackError(std::exchange(pending_error, {}));
 }
 
+// GStreamer's messages name the file it reads; the user knows it by its own path.
+std::string MediaPlayer::Impl::InUserTerms(std::string text, const std::string& path) const {
+  if (song_file_path.empty()) return text;
+  for (std::size_t at = text.find(song_file_path); at != std::string::npos;
+       at = text.find(song_file_path, at + path.size())) {
+    text.replace(at, song_file_path.size(), path);
+  }
+  return text;
+}
+
 void MediaPlayer::Impl::Fail(const std::string& reason) const {
   throw PlaybackError(file_name + ": " + reason);
 }
@@ -184,6 +220,8 @@ void MediaPlayer::Close() {
   // Going to NULL also flushes the bus, so no message of this song reaches
   // the next one.
   gst_element_set_state(impl_->playbin.get(), GST_STATE_NULL);
+  impl_->song_file = {};
+  impl_->song_file_path.clear();
   impl_->file_name.clear();
   impl_->playing = false;
   impl_->at_end = false;

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -109,6 +110,8 @@ TEST_F(LyricFilesTest, BadLyricFilesGiveAnErrorNamingTheFileAndChangeNothing) {
       {"missing.txt", [](const std::filesystem::path&) {}},
       {"folder.lrc", [](const std::filesystem::path& path) { std::filesystem::create_directory(path); }},
       {"binary.lrc", [](const std::filesystem::path& path) { WriteBytes(path, std::string("\x7f" "ELF\0\0\x01\xff\xfe\x00", 10)); }},
+      // Reading a FIFO would wait for a writer with the window frozen.
+      {"pipe.lrc", [](const std::filesystem::path& path) { mkfifo(path.c_str(), 0600); }},
   };
   SetSheet("原来的歌词");
   form_->Edit1->setText("歌手");
@@ -123,6 +126,23 @@ TEST_F(LyricFilesTest, BadLyricFilesGiveAnErrorNamingTheFileAndChangeNothing) {
     EXPECT_EQ(SheetLines(), (QStringList{"原来的歌词"}));
     EXPECT_EQ(form_->Edit1->text(), "歌手");
   }
+}
+
+// A download cut off inside the last character: UTF-8 all the same, with the
+// damage shown and reported, and saved as UTF-8 again.
+TEST_F(LyricFilesTest, CutShortUtf8LoadsAsUtf8AndSaysSo) {
+  WriteBytes(TempPath("cut.lrc"), "[00:01.00]\xE6\xAD\x8C\xE8\xAF");
+  prompts_->open_answers.push_back(Name(TempPath("cut.lrc")));
+  form_->LRC1->trigger();
+  ASSERT_TRUE(prompts_->errors.empty()) << prompts_->errors.front().toStdString();
+  EXPECT_EQ(SheetLines(), (QStringList{"[00:01.00]歌\uFFFD"}));
+  ASSERT_EQ(prompts_->informs.size(), 1U);
+  EXPECT_TRUE(prompts_->informs[0].contains("最后一个字符不完整")) << prompts_->informs[0].toStdString();
+
+  prompts_->save_answers.push_back(Name(TempPath("saved")));
+  form_->N4->trigger();
+  EXPECT_EQ(ReadBytes(TempPath("saved.lrc")),
+            "[ti:]\r\n[ar:]\r\n[al:]\r\n[by:]\r\n[00:01.00]\xE6\xAD\x8C\xEF\xBF\xBD\r\n");
 }
 
 TEST_F(LyricFilesTest, UnreadableLyricFileGivesAnError) {

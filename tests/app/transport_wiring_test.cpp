@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <sys/stat.h>
+
 #include "app/window_icons.h"
 #include "tests/app/window_fixture.h"
 
@@ -78,13 +80,19 @@ TEST_F(TransportWiringTest, PlayPauseImageShowsTheState) {
   EXPECT_TRUE(shows(app::WindowIcon::kPlay));
 }
 
+// A FIFO would block GStreamer's file source with the window frozen.
 TEST_F(TransportWiringTest, ASongThatCannotOpenGivesAnErrorNamingIt) {
-  prompts_->open_answers.push_back(QString::fromStdString(TempPath("missing.mp3").string()));
-  form_->MP31->trigger();
-  ASSERT_EQ(prompts_->errors.size(), 1U);
-  EXPECT_TRUE(prompts_->errors[0].contains("missing.mp3")) << prompts_->errors[0].toStdString();
-  EXPECT_EQ(form_->PlayState(), 0);
-  EXPECT_EQ(form_->windowTitle(), "Tarvelo");
+  ASSERT_EQ(mkfifo(TempPath("pipe.mp3").c_str(), 0600), 0);
+  for (const char* name : {"missing.mp3", "pipe.mp3"}) {
+    SCOPED_TRACE(name);
+    prompts_->errors.clear();
+    prompts_->open_answers.push_back(QString::fromStdString(TempPath(name).string()));
+    form_->MP31->trigger();
+    ASSERT_EQ(prompts_->errors.size(), 1U);
+    EXPECT_TRUE(prompts_->errors[0].contains(name)) << prompts_->errors[0].toStdString();
+    EXPECT_EQ(form_->PlayState(), 0);
+    EXPECT_EQ(form_->windowTitle(), "Tarvelo");
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "lyrics/error.h"
 #include "lyrics/lrc_file.h"
+#include "tests/lyrics/scratch_folder.h"
 
 namespace lyrics {
 namespace {
@@ -19,24 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
-class LrcFiles : public testing::Test {
+class LrcFiles : public ScratchFolder {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("lyrics_test_" + std::to_string(::getpid()) + "_" +
-            testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  fs::path Write(const std::string& name, const std::string& bytes) {
-    std::ofstream(dir_ / name, std::ios::binary) << bytes;
-    return dir_ / name;
-  }
-  static std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
   static LrcHeader HeaderOf(const LoadedLyrics& loaded) {
     return {loaded.title.value_or(""), loaded.artist.value_or(""), loaded.album.value_or(""),
             loaded.editor.value_or("")};
@@ -46,20 +31,6 @@ class LrcFiles : public testing::Test {
     const LoadedLyrics loaded = LoadLyricsFile(path);
     SaveLrcFile(path, HeaderOf(loaded), loaded.lines, loaded.encoding, variant);
   }
-  // The error's message, which must name the file.
-  template <typename F>
-  std::string ErrorOf(F&& action, const fs::path& path) {
-    try {
-      action();
-    } catch (const Error& e) {
-      EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos) << e.what();
-      return e.what();
-    }
-    ADD_FAILURE() << "no error";
-    return {};
-  }
-
-  fs::path dir_;
 };
 
 TEST_F(LrcFiles, LoadThenSaveIsByteExactWithCrLfBreaks) {

@@ -59,6 +59,37 @@ TEST(TextEncoding, RefusesWhatIsNotText) {
   }
 }
 
+// A UTF-8 file cut off inside its last character reads as UTF-8 with U+FFFD
+// for that character, and says so; it must not turn into GB18030 mojibake.
+TEST(TextEncoding, IncompleteLastCharacterKeepsUtf8AndIsReported) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* utf8;
+    TextEncoding encoding;
+    bool reported;
+  } cases[] = {
+      {"two of three bytes", "\xE6\xAD\x8C\xE8\xAF", "歌\uFFFD", TextEncoding::kUtf8, true},
+      {"one of four bytes", "\xE6\xAD\x8C\r\n\xF0", "歌\r\n\uFFFD", TextEncoding::kUtf8, true},
+      {"with a BOM", "\xEF\xBB\xBF\xE6\xAD\x8C\xE8", "歌\uFFFD", TextEncoding::kUtf8Bom, true},
+      {"ASCII, then a lead byte alone", "abc\xE8", "abc\uFFFD", TextEncoding::kUtf8, true},
+      // Read as UTF-8 this would be cut short too; one GBK character is likelier.
+      {"ASCII, then one GBK character", "abc\xE8\xAF", "abc璇", TextEncoding::kGb18030, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DecodedText decoded = DecodeText(c.bytes);
+    EXPECT_EQ(decoded.utf8, c.utf8);
+    EXPECT_EQ(decoded.encoding, c.encoding);
+    ASSERT_EQ(decoded.notices.size(), c.reported ? 1U : 0U);
+    if (c.reported) {
+      EXPECT_NE(decoded.notices[0].find("U+FFFD"), std::string::npos);
+    }
+  }
+  // A bad byte before the end is no cut: the file is refused as before.
+  EXPECT_THROW(DecodeText("\xEF\xBB\xBF\xE6\xAD\x8C\xFF\xE8"), Error);
+}
+
 TEST(TextEncoding, NamesTheCharacterTheEncodingCannotHold) {
   // A private-use code point that GB18030 gave to a real character in 2005.
   try {

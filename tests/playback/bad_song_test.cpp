@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -25,7 +27,7 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 struct BadSong {
   const char* name;
   fs::path (*make)(const fs::path& dir);
-  const char* reason;  // GStreamer's words for it, as they must reach the user
+  const char* reason;  // GStreamer's or the system's words for it, as they must reach the user
 };
 
 const BadSong kBadSongs[] = {
@@ -35,7 +37,7 @@ const BadSong kBadSongs[] = {
        return dir / "lyrics.mp3";
      },
      "Could not determine type of stream"},
-    {"MissingFile", [](const fs::path& dir) { return dir / "missing.mp3"; }, "not found"},
+    {"MissingFile", [](const fs::path& dir) { return dir / "missing.mp3"; }, "No such file"},
     {"EmptyFile",
      [](const fs::path& dir) {
        WriteFile(dir / "empty.wav", "");
@@ -47,7 +49,14 @@ const BadSong kBadSongs[] = {
        fs::create_directories(dir / "folder.mp3");
        return dir / "folder.mp3";
      },
-     "is a directory"},
+     "是文件夹"},
+    // GStreamer would wait in the state change for a writer, past the open ceiling.
+    {"Fifo",
+     [](const fs::path& dir) {
+       mkfifo((dir / "pipe.mp3").c_str(), 0600);
+       return dir / "pipe.mp3";
+     },
+     "FIFO"},
 };
 
 class BadSongTest : public ::testing::TestWithParam<BadSong> {};
