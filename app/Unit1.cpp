@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,16 +21,21 @@
 
 #include <algorithm>
 
+#include "app/about_dialog.h"
 #include "app/buffered_sheet.h"
 #include "app/command_guard.h"
+#include "app/contact_dialog.h"
 #include "app/convert_in_pieces.h"
+#include "app/core_text.h"
 #include "app/date_time_text.h"
+#include "app/file_drop.h"
 #include "app/karaoke_view.h"
 #include "app/lrc_save_target.h"
 #include "app/plain_text_sheet.h"
 #include "app/playback_status.h"
 #include "app/qt_compat.h"
 #include "app/qt_prompts.h"
+#include "app/retranslation.h"
 #include "app/seek_bar.h"
 #include "app/sheet_text.h"
 #include "app/window_icons.h"
@@ -46,14 +52,15 @@ constexpr int kNoteMs = 15'000;
 }  // namespace
 
 TForm1::TForm1(std::string audio_sink, std::unique_ptr<app::Prompts> prompts)
-    : prompts_(prompts ? std::move(prompts) : std::make_unique<app::QtPrompts>(this)),
+    : prompts_(prompts ? std::move(prompts) : std::make_unique<app::QtPrompts>(this, settings_)),
       transport_(*this, std::move(audio_sink)) {
   setObjectName("Form1");
-  setWindowTitle(kWindowCaption);
+  ShowCaption();
   CreateControls();
   CreateMainMenu();
   CreatePopupMenu();
   if (!settings_.Problem().isEmpty()) StatusBar1->showMessage(settings_.Problem(), kNoteMs);
+  new app::FileDrop(*this, [this](const app::FilesToOpen& files) { OpenFiles(files); });
   FitToWorkArea();
   connect(screen(), &QScreen::availableGeometryChanged, this, &TForm1::FitToWorkArea);
   connect(qApp, &QGuiApplication::commitDataRequest, this, &TForm1::AnswerSessionEnd);
@@ -73,6 +80,25 @@ bool TForm1::PreviewOn() const { return timeline_.has_value(); }
 
 std::int64_t TForm1::PositionMs() const { return transport_.PositionMs(); }
 
+void TForm1::OpenFiles(const app::FilesToOpen& files) {
+  for (const app::FileToOpen& file : files.files) {
+    app::RunGuarded(*prompts_, [&] {
+      if (file.kind == app::FileKind::kLyrics) {
+        OpenLyrics(file.path);
+        RichEdit1->show();
+        RichEdit1->raise();
+      } else {
+        OpenMusic(file.path);
+      }
+    });
+  }
+  if (!files.unknown.isEmpty()) {
+    prompts_->ShowError(tr("Tarvelo 只打开歌词 (%1) 和歌曲 (%2)，不能打开：\n%3")
+                            .arg(app::FilterPatterns(app::FileKind::kLyrics),
+                                 app::FilterPatterns(app::FileKind::kMusic), files.unknown.join('\n')));
+  }
+}
+
 void TForm1::FormCreate() {
   // The clock reads a time from the start, so no stamp can carry a caption.
   Label1->setText(app::ToQt(lyrics::ClockText(0)));
@@ -80,7 +106,7 @@ void TForm1::FormCreate() {
 
 bool TForm1::FormCloseQuery() {
   if (session_end_approved_ || app::IsSheetEmpty(*RichEdit1)) return true;
-  switch (prompts_->Ask(QStringLiteral("关闭前请确认你是否需要保存!"),
+  switch (prompts_->Ask(tr("关闭前请确认你是否需要保存!"),
                         {app::Answer::kYes, app::Answer::kNo, app::Answer::kCancel})) {
     case app::Answer::kYes: return SaveSheet(lyrics::SaveVariant::kClosePrompt);
     case app::Answer::kNo: return true;
@@ -93,24 +119,26 @@ void TForm1::N2Click() {
   encoding_ = lyrics::TextEncoding::kUtf8;
   stand_ins_ = {};
   word_mode_->SetFileSyntax(lyrics::InlineSyntax::kA2);
+  lyric_file_.clear();
+  ShowCaption();
 }
 
 void TForm1::LRC1Click() {
-  const std::optional<QString> file =
-      prompts_->OpenFileName(QStringLiteral("打开歌词"), QStringLiteral("所支持文件类型 (*.txt *.lrc)"));
-  if (file) ShowLyrics(lyrics::LoadLyricsFile(app::ToPath(*file)));
+  const std::optional<QString> file = prompts_->OpenFileName(
+      tr("打开歌词"), tr("所支持文件类型 (%1)").arg(app::FilterPatterns(app::FileKind::kLyrics)));
+  if (file) OpenLyrics(*file);
   RichEdit1->show();
   RichEdit1->raise();
 }
 
 void TForm1::MP31Click() {
   const std::optional<QString> file = prompts_->OpenFileName(
-      QStringLiteral("载入音乐"), QStringLiteral("所支持音乐类型 (*.mp3 *.wav *.wma *.mid *.asf)"));
-  if (file) transport_.LoadMusic(app::FromQt(*file));
+      tr("载入音乐"), tr("所支持音乐类型 (%1)").arg(app::FilterPatterns(app::FileKind::kMusic)));
+  if (file) OpenMusic(*file);
 }
 
 void TForm1::N4Click() {
-  if (SaveSheet(lyrics::SaveVariant::kPlain)) prompts_->Inform(QStringLiteral("Lrc保存成功!"));
+  if (SaveSheet(lyrics::SaveVariant::kPlain)) prompts_->Inform(tr("Lrc保存成功!"));
 }
 
 void TForm1::N6Click() { close(); }
@@ -154,10 +182,24 @@ void TForm1::N10001Click() { transport_.Forward3s(); }
 void TForm1::N10002Click() { transport_.Back3s(); }
 
 void TForm1::N40Click() {
-  app::AppendSheetLine(*RichEdit1, app::DateTimeText(QDateTime::currentDateTime(), QLocale::system()));
+  app::AppendSheetLine(*RichEdit1, app::DateTimeText(QDateTime::currentDateTime(), QLocale()));
 }
 
 void TForm1::tmr1Timer() { transport_.ClockTick(); }
+
+void TForm1::N29Click() { language_.Switch(app::Language::kSimplifiedChinese); }
+void TForm1::N30Click() { language_.Switch(app::Language::kTraditionalChinese); }
+void TForm1::English1Click() { language_.Switch(app::Language::kEnglish); }
+
+void TForm1::Y1Click() {
+  app::AboutDialog about(this);
+  prompts_->Show(about);
+}
+
+void TForm1::Q1Click() {
+  app::ContactDialog contact(this);
+  prompts_->Show(contact);
+}
 
 void TForm1::N24Click() {
   if (!PreviewOn() && transport_.MusicChosen() && !app::IsSheetEmpty(*RichEdit1)) {
@@ -183,13 +225,23 @@ void TForm1::Timer1Timer() {
   ListBox1->scrollToItem(ListBox1->currentItem(), QAbstractItemView::PositionAtCenter);
 }
 
+// Every caption, hint and status text again, in the language just chosen.
+void TForm1::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  app::Retranslate(this);
+  N29->setChecked(language_.Current() == app::Language::kSimplifiedChinese);
+  N30->setChecked(language_.Current() == app::Language::kTraditionalChinese);
+  English1->setChecked(language_.Current() == app::Language::kEnglish);
+}
+
 void TForm1::closeEvent(QCloseEvent* event) {
   bool may_close = false;
   app::RunGuarded(*prompts_, [&] { may_close = FormCloseQuery(); });
   event->setAccepted(may_close);
 }
 
-void TForm1::SetPlayCaption(const std::string& caption) { N20->setText(app::ToQt(caption)); }
+void TForm1::SetPlayCaption(const std::string& caption) { app::TranslateCore(N20, "text", caption); }
 
 void TForm1::SetClockRunning(bool running) {
   Image1->setIcon(app::IconFor(running ? app::WindowIcon::kPause : app::WindowIcon::kPlay));
@@ -205,13 +257,23 @@ void TForm1::ShowClockText(const std::string& clock_text) {
   Label1->setText(app::ToQt(clock_text));
   seek_bar_->Refresh();
 }
-void TForm1::ShowPositionStatus(const std::string& text) { StatusPanels[1]->setText(app::ToQt(text)); }
-void TForm1::ShowLengthStatus(const std::string& text) { StatusPanels[0]->setText(app::ToQt(text)); }
-void TForm1::ShowSongPath(const std::string& text) { StatusPanels[2]->setText(app::ToQt(text)); }
+void TForm1::ShowPositionStatus(const std::string& text) { app::TranslateCore(StatusPanels[1], "text", text); }
+void TForm1::ShowLengthStatus(const std::string& text) { app::TranslateCore(StatusPanels[0], "text", text); }
+void TForm1::ShowSongPath(const std::string& text) { app::TranslateCore(StatusPanels[2], "text", text); }
 
-// The caption names the song playing now, not every song loaded since start.
 void TForm1::ShowSongName(const std::string& file_name) {
-  setWindowTitle(file_name.empty() ? kWindowCaption : kWindowCaption + "  " + app::ToQt(file_name));
+  song_file_ = app::ToQt(file_name);
+  ShowCaption();
+}
+
+// The caption names the lyric file of the sheet and the song playing now, not
+// every song loaded since start.
+void TForm1::ShowCaption() {
+  QString caption = kWindowCaption;
+  for (const QString& name : {QFileInfo(lyric_file_).fileName(), song_file_}) {
+    if (!name.isEmpty()) caption += QStringLiteral("  ") + name;
+  }
+  setWindowTitle(caption);
 }
 
 void TForm1::SetTitleField(const std::string& title) { Edit2->setText(app::ToQt(title)); }
@@ -246,6 +308,18 @@ lyrics::LrcHeader TForm1::Header() const {
           app::FromQt(Edit4->text())};
 }
 
+void TForm1::OpenLyrics(const QString& path) {
+  ShowLyrics(lyrics::LoadLyricsFile(app::ToPath(path)));
+  lyric_file_ = path;
+  ShowCaption();
+  recent_files_.Add(path);
+}
+
+void TForm1::OpenMusic(const QString& path) {
+  transport_.LoadMusic(app::FromQt(path));
+  recent_files_.Add(path);
+}
+
 void TForm1::ShowLyrics(const lyrics::LoadedLyrics& loaded) {
   const std::array<std::pair<const std::optional<std::string>*, QLineEdit*>, 4> fields = {{
       {&loaded.artist, Edit1}, {&loaded.title, Edit2}, {&loaded.album, Edit3}, {&loaded.editor, Edit4}}};
@@ -258,7 +332,7 @@ void TForm1::ShowLyrics(const lyrics::LoadedLyrics& loaded) {
   word_mode_->SetFileSyntax(lyrics::DetectInlineSyntax(loaded.lines).value_or(lyrics::InlineSyntax::kA2));
   if (!loaded.notices.empty()) {
     QStringList notices;
-    for (const std::string& notice : loaded.notices) notices << app::ToQt(notice);
+    for (const std::string& notice : loaded.notices) notices << app::TranslateCoreText(notice);
     prompts_->Inform(notices.join(QLatin1Char('\n')));
   }
 }
@@ -273,6 +347,9 @@ bool TForm1::SaveSheet(lyrics::SaveVariant variant,
   lyrics::SheetLines lines = stand_ins_.Restore(app::SheetLinesOf(*RichEdit1));
   if (rewrite) std::transform(lines.begin(), lines.end(), lines.begin(), rewrite);
   lyrics::SaveLrcFile(*target, header, lines, encoding_, variant);
+  lyric_file_ = app::ToQt(target->string());
+  ShowCaption();
+  recent_files_.Add(lyric_file_);
   return true;
 }
 

@@ -12,7 +12,10 @@
 #include <string_view>
 
 #include "app/chinese_converter.h"
+#include "app/file_kinds.h"
+#include "app/language_manager.h"
 #include "app/prompts.h"
+#include "app/recent_files.h"
 #include "app/settings.h"
 #include "app/stamp_clock.h"
 #include "lyrics/inline_tags.h"
@@ -24,6 +27,7 @@
 
 class QAction;
 class QCloseEvent;
+class QEvent;
 class QKeySequence;
 class QLabel;
 class QLineEdit;
@@ -66,6 +70,9 @@ class TForm1 : public QMainWindow, private playback::TransportView {
   bool PreviewOn() const;
   // The player's position now; 0 when no music is chosen.
   std::int64_t PositionMs() const;
+  // Files from the command line, a drop or the recent list, loaded as Load
+  // lyrics and Load music would, each with its own error box.
+  void OpenFiles(const app::FilesToOpen& files);
 
   QToolBar* ToolBar1 = nullptr;
   QToolButton* Image3 = nullptr;  // Load music
@@ -125,11 +132,17 @@ class TForm1 : public QMainWindow, private playback::TransportView {
   void N10001Click();   // Forward 3 s
   void N10002Click();   // Back 3 s
   void N24Click();      // Sync preview on/off
+  void N29Click();      // Interface in Simplified Chinese
+  void N30Click();      // Interface in Traditional Chinese
+  void English1Click(); // Interface in English
+  void Y1Click();       // About
+  void Q1Click();       // Contact the author
   void N40Click();      // Insert date and time
   void tmr1Timer();     // Clock tick
   void Timer1Timer();   // Preview tick
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
 
@@ -151,27 +164,33 @@ class TForm1 : public QMainWindow, private playback::TransportView {
   // Building the form (Unit1_layout.cpp).
   void CreateControls();
   void CreateToolBar();
-  QToolButton* AddImageButton(const char* name, int width, app::WindowIcon icon, const QString& hint,
-                              Handler handler);
+  QToolButton* AddImageButton(const char* name, int width, app::WindowIcon icon, const char* hint,
+                              Handler handler, const QKeySequence& shortcut);
   QWidget* CreateSheetArea();
   void CreateHeaderPanel();
-  QLineEdit* AddHeaderField(const char* label_name, QLabel*& label, const QString& caption,
+  QLineEdit* AddHeaderField(const char* label_name, QLabel*& label, const char* caption,
                             const char* edit_name, int left, int width, int previous_right);
   void CreateStatusBar();
   void CreateMainMenu();
   void CreateEditMenus();
   void CreateMediaMenus();
   void CreatePopupMenu();
-  QAction* AddCommand(QMenu* menu, const char* name, const QString& caption, Handler handler,
+  // Captions are source texts marked QT_TR_NOOP; the window shows them in the
+  // interface language.
+  QAction* AddCommand(QMenu* menu, const char* name, const char* caption, Handler handler,
                       const QKeySequence& shortcut);
-  QAction* AddCommand(QMenu* menu, const char* name, const QString& caption, Handler handler);
-  QMenu* AddSubmenu(QMenu* parent, const char* name, const QString& caption);
+  QAction* AddCommand(QMenu* menu, const char* name, const char* caption, Handler handler);
+  QMenu* AddSubmenu(QMenu* parent, const char* name, const char* caption);
+  void CreateLanguageMenu(QMenu* coding);
   void AddSeparator(QMenu* menu, const char* name);
   void FitToWorkArea();
 
   void RunGuarded(Handler handler);
   void AnswerSessionEnd(QSessionManager& manager);
   lyrics::LrcHeader Header() const;
+  void OpenLyrics(const QString& path);
+  void OpenMusic(const QString& path);
+  void ShowCaption();
   void ShowLyrics(const lyrics::LoadedLyrics& loaded);
   // rewrite: how each line is written; as it stands when empty.
   bool SaveSheet(lyrics::SaveVariant variant,
@@ -184,9 +203,14 @@ class TForm1 : public QMainWindow, private playback::TransportView {
   void EnterPreview();
   void LeavePreview();
 
-  std::unique_ptr<app::Prompts> prompts_;
   // Everything remembered between runs; features keep theirs here too.
   app::Settings settings_;
+  std::unique_ptr<app::Prompts> prompts_;
+  app::LanguageManager language_{settings_};
+  app::RecentFiles recent_files_{settings_};
+  // The files the sheet and the player hold, for the caption.
+  QString lyric_file_;
+  QString song_file_;
   std::unique_ptr<app::PlaybackStatus> playback_status_;
   playback::Transport transport_;
   app::StampClock stamp_clock_{transport_};

@@ -2,6 +2,7 @@
 // lay them out.
 
 #include <QAction>
+#include <QActionGroup>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -26,6 +27,8 @@
 #include "app/line_break_keys.h"
 #include "app/next_unit_highlight.h"
 #include "app/playback_status.h"
+#include "app/recent_files_menu.h"
+#include "app/retranslation.h"
 #include "app/seek_bar.h"
 #include "app/timing_tools.h"
 #include "app/window_fonts.h"
@@ -45,6 +48,14 @@ constexpr int kClockTickMs = 1000;
 constexpr int kPreviewTickMs = 100;
 // Karaoke lines read from arm's length.
 constexpr double kKaraokeFontPixels = 40;
+
+// Shared by a menu entry and the toolbar image whose hint names it.
+const QKeySequence kLoadLyricsKey(Qt::CTRL | Qt::Key_O);
+const QKeySequence kLoadMusicKey(Qt::CTRL | Qt::Key_M);
+const QKeySequence kAddTagKey(Qt::Key_F2);
+const QKeySequence kDeleteTagKey(Qt::Key_F3);
+const QKeySequence kPlayKey(Qt::CTRL | Qt::ALT | Qt::Key_P);
+const QKeySequence kStopKey(Qt::CTRL | Qt::ALT | Qt::Key_S);
 
 }  // namespace
 
@@ -92,30 +103,31 @@ void TForm1::CreateToolBar() {
   ToolBar1->setFixedHeight(kToolBarHeight);
   ToolBar1->setIconSize(QSize(kImageButtonHeight, kImageButtonHeight));
   addToolBar(Qt::TopToolBarArea, ToolBar1);
-  Image3 = AddImageButton("Image3", 49, app::WindowIcon::kNote, QStringLiteral("载入MP3"),
-                          &TForm1::MP31Click);
-  Image7 = AddImageButton("Image7", 56, app::WindowIcon::kPage, QStringLiteral("载入LRC歌词"),
-                          &TForm1::LRC1Click);
-  Image4 = AddImageButton("Image4", 49, app::WindowIcon::kTag, QStringLiteral("添加标签"),
-                          &TForm1::N13Click);
-  Image2 = AddImageButton("Image2", 56, app::WindowIcon::kTagDelete, QStringLiteral("删除标签"),
-                          &TForm1::N14Click);
-  Image1 = AddImageButton("Image1", 56, app::WindowIcon::kPlay, QStringLiteral("播放/暂停"),
-                          &TForm1::N20Click);
-  Image5 = AddImageButton("Image5", 56, app::WindowIcon::kStop, QStringLiteral("停止"),
-                          &TForm1::N21Click);
+  Image3 = AddImageButton("Image3", 49, app::WindowIcon::kNote, QT_TR_NOOP("载入MP3"),
+                          &TForm1::MP31Click, kLoadMusicKey);
+  Image7 = AddImageButton("Image7", 56, app::WindowIcon::kPage, QT_TR_NOOP("载入LRC歌词"),
+                          &TForm1::LRC1Click, kLoadLyricsKey);
+  Image4 = AddImageButton("Image4", 49, app::WindowIcon::kTag, QT_TR_NOOP("添加标签"),
+                          &TForm1::N13Click, kAddTagKey);
+  Image2 = AddImageButton("Image2", 56, app::WindowIcon::kTagDelete, QT_TR_NOOP("删除标签"),
+                          &TForm1::N14Click, kDeleteTagKey);
+  Image1 = AddImageButton("Image1", 56, app::WindowIcon::kPlay, QT_TR_NOOP("播放/暂停"),
+                          &TForm1::N20Click, kPlayKey);
+  Image5 = AddImageButton("Image5", 56, app::WindowIcon::kStop, QT_TR_NOOP("停止"),
+                          &TForm1::N21Click, kStopKey);
 }
 
 // The images take no focus, so a click leaves it where it was (Delete tag's
 // Down key goes to that control).
-QToolButton* TForm1::AddImageButton(const char* name, int width, app::WindowIcon icon,
-                                    const QString& hint, Handler handler) {
+QToolButton* TForm1::AddImageButton(const char* name, int width, app::WindowIcon icon, const char* hint,
+                                    Handler handler, const QKeySequence& shortcut) {
   auto* button = new QToolButton(ToolBar1);
   button->setObjectName(name);
   button->setIcon(app::IconFor(icon));
   button->setIconSize(QSize(kImageButtonHeight, kImageButtonHeight));
   button->setFixedSize(width, kImageButtonHeight);
-  button->setToolTip(hint);
+  app::Translate(button, "toolTip", "TForm1", hint,
+                 QStringLiteral(" (%1)").arg(shortcut.toString(QKeySequence::NativeText)));
   button->setAutoRaise(true);
   button->setFocusPolicy(Qt::NoFocus);
   connect(button, &QToolButton::clicked, this, [this, handler] { RunGuarded(handler); });
@@ -146,6 +158,8 @@ QWidget* TForm1::CreateSheetArea() {
   RichEdit1->setFont(app::WindowFont(app::kSheetFontPixels));
   RichEdit1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  app::Translate(RichEdit1, "placeholderText", "TForm1",
+                 QT_TR_NOOP("载入歌词 Ctrl+O → 载入音乐 Ctrl+M → 每句开始唱时按 F2 → F9 测试同步 → Ctrl+S 保存"));
   RichEdit1->installEventFilter(new app::LineBreakKeys(RichEdit1));
   new app::CaretLineHighlight(*RichEdit1);
   RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -159,10 +173,10 @@ void TForm1::CreateHeaderPanel() {
   Panel1 = new QWidget(this);
   Panel1->setObjectName("Panel1");
   Panel1->setFixedHeight(kPanelHeight);
-  Edit1 = AddHeaderField("Label2", Label2, QStringLiteral("歌手:"), "Edit1", 42, 118, 0);
-  Edit2 = AddHeaderField("Label3", Label3, QStringLiteral("歌曲名:"), "Edit2", 214, 123, 42 + 118);
-  Edit3 = AddHeaderField("Label4", Label4, QStringLiteral("专辑:"), "Edit3", 377, 136, 214 + 123);
-  Edit4 = AddHeaderField("Label5", Label5, QStringLiteral("编辑人:"), "Edit4", 565, 132, 377 + 136);
+  Edit1 = AddHeaderField("Label2", Label2, QT_TR_NOOP("歌手:"), "Edit1", 42, 118, 0);
+  Edit2 = AddHeaderField("Label3", Label3, QT_TR_NOOP("歌曲名:"), "Edit2", 214, 123, 42 + 118);
+  Edit3 = AddHeaderField("Label4", Label4, QT_TR_NOOP("专辑:"), "Edit3", 377, 136, 214 + 123);
+  Edit4 = AddHeaderField("Label5", Label5, QT_TR_NOOP("编辑人:"), "Edit4", 565, 132, 377 + 136);
   setTabOrder(RichEdit1, Edit1);
   setTabOrder(Edit1, Edit3);
   setTabOrder(Edit3, Edit2);
@@ -170,10 +184,11 @@ void TForm1::CreateHeaderPanel() {
 }
 
 // Each label fills the gap before its field, right-aligned against it.
-QLineEdit* TForm1::AddHeaderField(const char* label_name, QLabel*& label, const QString& caption,
+QLineEdit* TForm1::AddHeaderField(const char* label_name, QLabel*& label, const char* caption,
                                   const char* edit_name, int left, int width, int previous_right) {
   constexpr int kGap = 2;
-  label = new QLabel(caption, Panel1);
+  label = new QLabel(Panel1);
+  app::Translate(label, "text", "TForm1", caption);
   label->setObjectName(label_name);
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   label->setGeometry(previous_right + kGap, kHeaderFieldTop, left - previous_right - 2 * kGap,
@@ -190,12 +205,12 @@ void TForm1::CreateStatusBar() {
   StatusBar1->setObjectName("StatusBar1");
   StatusBar1->setSizeGripEnabled(false);
   StatusBar1->setFixedHeight(kStatusBarHeight);
-  const std::array<QString, 3> texts = {QStringLiteral("歌曲总长度:"),
-                                        QStringLiteral("当前播放位置:"),
-                                        QStringLiteral("歌曲名:")};
+  const std::array<const char*, 3> texts = {QT_TR_NOOP("歌曲总长度:"), QT_TR_NOOP("当前播放位置:"),
+                                            QT_TR_NOOP("歌曲名:")};
   const std::array<int, 2> widths = {125, 160};
   for (std::size_t i = 0; i < StatusPanels.size(); ++i) {
-    StatusPanels[i] = new QLabel(texts[i], StatusBar1);
+    StatusPanels[i] = new QLabel(StatusBar1);
+    app::Translate(StatusPanels[i], "text", "TForm1", texts[i]);
     StatusPanels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
     if (i < widths.size()) {
       StatusPanels[i]->setFixedWidth(widths[i]);
@@ -209,14 +224,16 @@ void TForm1::CreateStatusBar() {
 }
 
 void TForm1::CreateMainMenu() {
-  QMenu* file = AddSubmenu(nullptr, "N1", QStringLiteral("文件(&F)"));
-  N2 = AddCommand(file, "N2", QStringLiteral("新建"), &TForm1::N2Click, QKeySequence(Qt::CTRL | Qt::Key_N));
-  LRC1 = AddCommand(file, "LRC1", QStringLiteral("载入_LRC..."), &TForm1::LRC1Click,
-                    QKeySequence(Qt::CTRL | Qt::Key_O));
-  MP31 = AddCommand(file, "MP31", QStringLiteral("载入_MP3..."), &TForm1::MP31Click,
-                    QKeySequence(Qt::CTRL | Qt::Key_M));
+  QMenu* file = AddSubmenu(nullptr, "N1", QT_TR_NOOP("文件(&F)"));
+  N2 = AddCommand(file, "N2", QT_TR_NOOP("新建"), &TForm1::N2Click, QKeySequence(Qt::CTRL | Qt::Key_N));
+  LRC1 = AddCommand(file, "LRC1", QT_TR_NOOP("载入_LRC..."), &TForm1::LRC1Click, kLoadLyricsKey);
+  MP31 = AddCommand(file, "MP31", QT_TR_NOOP("载入_MP3..."), &TForm1::MP31Click, kLoadMusicKey);
+  QMenu* recent = AddSubmenu(file, "RecentFiles", QT_TR_NOOP("最近打开"));
+  new app::RecentFilesMenu(*recent, recent_files_, *prompts_, [this](const QString& path) {
+    OpenFiles(app::SortForOpening({path}));
+  });
   AddSeparator(file, "N3");
-  N4 = AddCommand(file, "N4", QStringLiteral("保存..."), &TForm1::N4Click, QKeySequence(Qt::CTRL | Qt::Key_S));
+  N4 = AddCommand(file, "N4", QT_TR_NOOP("保存..."), &TForm1::N4Click, QKeySequence(Qt::CTRL | Qt::Key_S));
   QMenu* word_timed = file->addMenu(tr("另存为逐字格式…"));
   word_timed->addAction(tr("A2 格式 <mm:ss.xx>…"), this, [this] {
     app::RunGuarded(*prompts_, [this] { SaveInSyntax(lyrics::InlineSyntax::kA2); });
@@ -227,81 +244,93 @@ void TForm1::CreateMainMenu() {
   file->addAction(tr("导出普通 LRC…"), this, [this] { RunGuarded(&TForm1::ExportPlainLrc); })
       ->setObjectName("ExportPlainLrc");
   AddSeparator(file, "N5");
-  N6 = AddCommand(file, "N6", QStringLiteral("退出(&x)"), &TForm1::N6Click);
+  N6 = AddCommand(file, "N6", QT_TR_NOOP("退出(&x)"), &TForm1::N6Click);
   CreateEditMenus();
   CreateMediaMenus();
 }
 
 void TForm1::CreateEditMenus() {
-  QMenu* edit = AddSubmenu(nullptr, "N7", QStringLiteral("编辑(&E)"));
-  N8 = AddCommand(edit, "N8", QStringLiteral("撤销(&U)"), &TForm1::N8Click, QKeySequence(Qt::CTRL | Qt::Key_Z));
+  QMenu* edit = AddSubmenu(nullptr, "N7", QT_TR_NOOP("编辑(&E)"));
+  N8 = AddCommand(edit, "N8", QT_TR_NOOP("撤销(&U)"), &TForm1::N8Click, QKeySequence(Qt::CTRL | Qt::Key_Z));
   AddSeparator(edit, "N9");
-  N10 = AddCommand(edit, "N10", QStringLiteral("复制(&C)"), &TForm1::N10Click, QKeySequence(Qt::CTRL | Qt::Key_C));
-  T1 = AddCommand(edit, "T1", QStringLiteral("剪切(&T)"), &TForm1::T1Click, QKeySequence(Qt::CTRL | Qt::Key_X));
-  V1 = AddCommand(edit, "V1", QStringLiteral("粘贴(&V)"), &TForm1::V1Click, QKeySequence(Qt::CTRL | Qt::Key_V));
+  N10 = AddCommand(edit, "N10", QT_TR_NOOP("复制(&C)"), &TForm1::N10Click, QKeySequence(Qt::CTRL | Qt::Key_C));
+  T1 = AddCommand(edit, "T1", QT_TR_NOOP("剪切(&T)"), &TForm1::T1Click, QKeySequence(Qt::CTRL | Qt::Key_X));
+  V1 = AddCommand(edit, "V1", QT_TR_NOOP("粘贴(&V)"), &TForm1::V1Click, QKeySequence(Qt::CTRL | Qt::Key_V));
   AddSeparator(edit, "N11");
-  A1 = AddCommand(edit, "A1", QStringLiteral("全选(&A)"), &TForm1::A1Click, QKeySequence(Qt::CTRL | Qt::Key_A));
+  A1 = AddCommand(edit, "A1", QT_TR_NOOP("全选(&A)"), &TForm1::A1Click, QKeySequence(Qt::CTRL | Qt::Key_A));
   AddSeparator(edit, "N12");
-  N13 = AddCommand(edit, "N13", QStringLiteral("添加标签"), &TForm1::N13Click, QKeySequence(Qt::Key_F2));
-  N14 = AddCommand(edit, "N14", QStringLiteral("删除标签"), &TForm1::N14Click, QKeySequence(Qt::Key_F3));
-  N15 = AddCommand(edit, "N15", QStringLiteral("清楚所有标签"), &TForm1::N15Click, QKeySequence(Qt::Key_F4));
+  N13 = AddCommand(edit, "N13", QT_TR_NOOP("添加标签"), &TForm1::N13Click, kAddTagKey);
+  N14 = AddCommand(edit, "N14", QT_TR_NOOP("删除标签"), &TForm1::N14Click, kDeleteTagKey);
+  N15 = AddCommand(edit, "N15", QT_TR_NOOP("清除所有标签"), &TForm1::N15Click, QKeySequence(Qt::Key_F4));
   edit->addAction(word_mode_->Switch());
   edit->addActions(timing_tools_->EditActions());
 
-  QMenu* coding = AddSubmenu(nullptr, "N16", QStringLiteral("编码(&G)"));
-  N17 = AddCommand(coding, "N17", QStringLiteral("简体中文>>繁体中文"), &TForm1::N17Click);
-  N18 = AddCommand(coding, "N18", QStringLiteral("繁体中文>>简体中文"), &TForm1::N18Click);
+  QMenu* coding = AddSubmenu(nullptr, "N16", QT_TR_NOOP("编码(&G)"));
+  N17 = AddCommand(coding, "N17", QT_TR_NOOP("简体中文>>繁体中文"), &TForm1::N17Click);
+  N18 = AddCommand(coding, "N18", QT_TR_NOOP("繁体中文>>简体中文"), &TForm1::N18Click);
   AddSeparator(coding, "N27");
-  QMenu* language = AddSubmenu(coding, "N28", QStringLiteral("语言"));
-  N29 = AddCommand(language, "N29", QStringLiteral("简体中文"), nullptr);
-  N30 = AddCommand(language, "N30", QStringLiteral("繁体中文"), nullptr);
-  English1 = AddCommand(language, "English1", QStringLiteral("English"), nullptr);
+  CreateLanguageMenu(coding);
+}
+
+// One of the three carries the check mark: the language the window speaks.
+void TForm1::CreateLanguageMenu(QMenu* coding) {
+  QMenu* language = AddSubmenu(coding, "N28", QT_TR_NOOP("语言"));
+  N29 = AddCommand(language, "N29", QT_TR_NOOP("简体中文"), &TForm1::N29Click);
+  N30 = AddCommand(language, "N30", QT_TR_NOOP("繁体中文"), &TForm1::N30Click);
+  English1 = AddCommand(language, "English1", QT_TR_NOOP("English"), &TForm1::English1Click);
+  auto* choices = new QActionGroup(language);
+  for (QAction* choice : {N29, N30, English1}) {
+    choice->setCheckable(true);
+    choices->addAction(choice);
+  }
+  N29->setChecked(language_.Current() == app::Language::kSimplifiedChinese);
+  N30->setChecked(language_.Current() == app::Language::kTraditionalChinese);
+  English1->setChecked(language_.Current() == app::Language::kEnglish);
 }
 
 void TForm1::CreateMediaMenus() {
-  QMenu* media = AddSubmenu(nullptr, "N19", QStringLiteral("媒体(&M)"));
-  N20 = AddCommand(media, "N20", QStringLiteral("播放"), &TForm1::N20Click,
-                   QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P));
-  N21 = AddCommand(media, "N21", QStringLiteral("停止"), &TForm1::N21Click,
-                   QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
+  QMenu* media = AddSubmenu(nullptr, "N19", QT_TR_NOOP("媒体(&M)"));
+  N20 = AddCommand(media, "N20", QT_TR_NOOP("播放"), &TForm1::N20Click, kPlayKey);
+  N21 = AddCommand(media, "N21", QT_TR_NOOP("停止"), &TForm1::N21Click, kStopKey);
   AddSeparator(media, "N22");
-  N10001 = AddCommand(media, "N10001", QStringLiteral("快进3秒"), &TForm1::N10001Click, QKeySequence(Qt::Key_F5));
-  N10002 = AddCommand(media, "N10002", QStringLiteral("快退3秒"), &TForm1::N10002Click, QKeySequence(Qt::Key_F6));
+  N10001 = AddCommand(media, "N10001", QT_TR_NOOP("快进3秒"), &TForm1::N10001Click, QKeySequence(Qt::Key_F5));
+  N10002 = AddCommand(media, "N10002", QT_TR_NOOP("快退3秒"), &TForm1::N10002Click, QKeySequence(Qt::Key_F6));
   AddSeparator(media, "N23");
-  N24 = AddCommand(media, "N24", QStringLiteral("测试同步"), &TForm1::N24Click, QKeySequence(Qt::Key_F9));
+  N24 = AddCommand(media, "N24", QT_TR_NOOP("测试同步"), &TForm1::N24Click, QKeySequence(Qt::Key_F9));
   N24->setCheckable(true);
   media->addSeparator();
   media->addActions(timing_tools_->MediaActions());
 
-  QMenu* help = AddSubmenu(nullptr, "N25", QStringLiteral("帮助(&H)"));
-  Y1 = AddCommand(help, "Y1", QStringLiteral("关于(&Y)"), nullptr);
+  QMenu* help = AddSubmenu(nullptr, "N25", QT_TR_NOOP("帮助(&H)"));
+  Y1 = AddCommand(help, "Y1", QT_TR_NOOP("关于(&Y)"), &TForm1::Y1Click);
   AddSeparator(help, "N26");
-  Q1 = AddCommand(help, "Q1", QStringLiteral("联系作者..."), nullptr);
+  Q1 = AddCommand(help, "Q1", QT_TR_NOOP("联系作者..."), &TForm1::Q1Click);
 }
 
 void TForm1::CreatePopupMenu() {
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName("PopupMenu1");
-  N31 = AddCommand(PopupMenu1, "N31", QStringLiteral("撤销(&U)"), &TForm1::N8Click);
+  N31 = AddCommand(PopupMenu1, "N31", QT_TR_NOOP("撤销(&U)"), &TForm1::N8Click);
   AddSeparator(PopupMenu1, "N32");
-  C1 = AddCommand(PopupMenu1, "C1", QStringLiteral("复制(&C)"), &TForm1::N10Click);
-  T2 = AddCommand(PopupMenu1, "T2", QStringLiteral("剪切(&T)"), &TForm1::T1Click);
-  V2 = AddCommand(PopupMenu1, "V2", QStringLiteral("粘贴(&V)"), &TForm1::V1Click);
+  C1 = AddCommand(PopupMenu1, "C1", QT_TR_NOOP("复制(&C)"), &TForm1::N10Click);
+  T2 = AddCommand(PopupMenu1, "T2", QT_TR_NOOP("剪切(&T)"), &TForm1::T1Click);
+  V2 = AddCommand(PopupMenu1, "V2", QT_TR_NOOP("粘贴(&V)"), &TForm1::V1Click);
   AddSeparator(PopupMenu1, "N33");
-  N40 = AddCommand(PopupMenu1, "N40", QStringLiteral("当前日期和时间"), &TForm1::N40Click);
-  A2 = AddCommand(PopupMenu1, "A2", QStringLiteral("全选(&A)"), &TForm1::A1Click);
+  N40 = AddCommand(PopupMenu1, "N40", QT_TR_NOOP("当前日期和时间"), &TForm1::N40Click);
+  A2 = AddCommand(PopupMenu1, "A2", QT_TR_NOOP("全选(&A)"), &TForm1::A1Click);
   AddSeparator(PopupMenu1, "N34");
-  QMenu* media = AddSubmenu(PopupMenu1, "N35", QStringLiteral("媒体"));
-  N36 = AddCommand(media, "N36", QStringLiteral("播放"), &TForm1::N20Click);
-  N37 = AddCommand(media, "N37", QStringLiteral("停止"), &TForm1::N21Click);
-  N38 = AddCommand(media, "N38", QStringLiteral("快进3秒"), &TForm1::N10001Click);
-  N39 = AddCommand(media, "N39", QStringLiteral("快退3秒"), &TForm1::N10002Click);
+  QMenu* media = AddSubmenu(PopupMenu1, "N35", QT_TR_NOOP("媒体"));
+  N36 = AddCommand(media, "N36", QT_TR_NOOP("播放"), &TForm1::N20Click);
+  N37 = AddCommand(media, "N37", QT_TR_NOOP("停止"), &TForm1::N21Click);
+  N38 = AddCommand(media, "N38", QT_TR_NOOP("快进3秒"), &TForm1::N10001Click);
+  N39 = AddCommand(media, "N39", QT_TR_NOOP("快退3秒"), &TForm1::N10002Click);
 }
 
 // A null handler makes an entry that is shown and does nothing.
-QAction* TForm1::AddCommand(QMenu* menu, const char* name, const QString& caption, Handler handler,
+QAction* TForm1::AddCommand(QMenu* menu, const char* name, const char* caption, Handler handler,
                             const QKeySequence& shortcut) {
-  QAction* action = menu->addAction(caption);
+  QAction* action = menu->addAction(QString());
+  app::Translate(action, "text", "TForm1", caption);
   action->setObjectName(name);
   action->setShortcut(shortcut);
   if (handler != nullptr) {
@@ -310,13 +339,14 @@ QAction* TForm1::AddCommand(QMenu* menu, const char* name, const QString& captio
   return action;
 }
 
-QAction* TForm1::AddCommand(QMenu* menu, const char* name, const QString& caption, Handler handler) {
+QAction* TForm1::AddCommand(QMenu* menu, const char* name, const char* caption, Handler handler) {
   return AddCommand(menu, name, caption, handler, QKeySequence());
 }
 
 // A null parent puts the menu on the menu bar.
-QMenu* TForm1::AddSubmenu(QMenu* parent, const char* name, const QString& caption) {
-  QMenu* menu = parent == nullptr ? menuBar()->addMenu(caption) : parent->addMenu(caption);
+QMenu* TForm1::AddSubmenu(QMenu* parent, const char* name, const char* caption) {
+  QMenu* menu = parent == nullptr ? menuBar()->addMenu(QString()) : parent->addMenu(QString());
+  app::Translate(menu, "title", "TForm1", caption);
   menu->setObjectName(name);
   menu->menuAction()->setObjectName(name);
   return menu;

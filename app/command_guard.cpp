@@ -1,8 +1,11 @@
 #include "app/command_guard.h"
 
-#include <exception>
+#include <QCoreApplication>
 
-#include "app/qt_compat.h"
+#include <exception>
+#include <string>
+
+#include "app/core_text.h"
 
 namespace app {
 
@@ -16,9 +19,9 @@ bool RunGuarded(Prompts& prompts, const std::function<void()>& command) {
     command();
     return true;
   } catch (const std::exception& error) {
-    prompts.ShowError(ErrorBoxText(ToQt(error.what())));
+    prompts.ShowError(ErrorBoxText(TranslateCoreText(std::string(error.what()))));
   } catch (...) {
-    prompts.ShowError(QStringLiteral("Unknown error."));
+    prompts.ShowError(QCoreApplication::translate("CommandGuard", "未知错误。"));
   }
   return false;
 }

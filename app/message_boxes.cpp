@@ -17,12 +17,12 @@ struct ButtonLook {
 
 ButtonLook LookOf(Answer answer) {
   switch (answer) {
-    case Answer::kYes: return {"&Yes", QMessageBox::YesRole};
-    case Answer::kNo: return {"&No", QMessageBox::NoRole};
-    case Answer::kCancel: return {"Cancel", QMessageBox::RejectRole};
-    case Answer::kOk: return {"OK", QMessageBox::AcceptRole};
+    case Answer::kYes: return {QT_TRANSLATE_NOOP("MessageBoxes", "是(&Y)"), QMessageBox::YesRole};
+    case Answer::kNo: return {QT_TRANSLATE_NOOP("MessageBoxes", "否(&N)"), QMessageBox::NoRole};
+    case Answer::kCancel: return {QT_TRANSLATE_NOOP("MessageBoxes", "取消"), QMessageBox::RejectRole};
+    case Answer::kOk: return {QT_TRANSLATE_NOOP("MessageBoxes", "确定"), QMessageBox::AcceptRole};
   }
-  return {"OK", QMessageBox::AcceptRole};
+  return {QT_TRANSLATE_NOOP("MessageBoxes", "确定"), QMessageBox::AcceptRole};
 }
 
 bool Has(const std::vector<Answer>& buttons, Answer answer) {
@@ -38,7 +38,7 @@ Answer ShowCustomMessageBox(QWidget* parent, const QString& text,
   std::map<QAbstractButton*, Answer> answers;
   for (const Answer answer : buttons) {
     const ButtonLook look = LookOf(answer);
-    QPushButton* button = box.addButton(QString::fromLatin1(look.caption), look.role);
+    QPushButton* button = box.addButton(QCoreApplication::translate("MessageBoxes", look.caption), look.role);
     answers[button] = answer;
     const bool is_default = answer == Answer::kOk || (answer == Answer::kYes && !Has(buttons, Answer::kOk));
     if (is_default) box.setDefaultButton(button);

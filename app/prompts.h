@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+class QDialog;
+
 namespace app {
 
 // The buttons of a message box of the custom type, and what the user chose.
@@ -42,6 +44,8 @@ class Prompts {
   // The Shift times dialog; nullopt when cancelled. The selected lines are
   // offered only when has_selection.
   virtual std::optional<TimeShift> AskTimeShift(bool has_selection) = 0;
+  // A dialog that only shows something (About, Contact), modal until closed.
+  virtual void Show(QDialog& dialog) = 0;
 };
 
 }  // namespace app

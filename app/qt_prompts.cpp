@@ -1,9 +1,11 @@
 #include "app/qt_prompts.h"
 
+#include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 
 #include "app/message_boxes.h"
+#include "app/settings.h"
 #include "app/shift_times_dialog.h"
 
 namespace app {
@@ -17,9 +19,11 @@ std::optional<QString> Chosen(const QString& file_name) {
 }  // namespace
 
 std::optional<QString> QtPrompts::OpenFileName(const QString& title, const QString& filter) {
-  std::optional<QString> chosen =
-      Chosen(QFileDialog::getOpenFileName(parent_, title, last_open_file_, filter));
-  if (chosen) last_open_file_ = *chosen;
+  std::optional<QString> chosen = Chosen(QFileDialog::getOpenFileName(parent_, title, StartingPoint(), filter));
+  if (chosen) {
+    last_open_file_ = *chosen;
+    RememberFolderOf(*chosen);
+  }
   return chosen;
 }
 
@@ -27,11 +31,21 @@ std::optional<QString> QtPrompts::OpenFileName(const QString& title, const QStri
 // added), so the dialog must not ask about the name typed.
 std::optional<QString> QtPrompts::SaveFileName(const QString& title, const QString& filter,
                                                const QString& proposed_name) {
-  const QString folder = last_open_file_.isEmpty() ? QString() : QFileInfo(last_open_file_).path();
+  const QString folder = settings_.LastFolder();
   const QString proposed = folder.isEmpty() ? proposed_name : folder + '/' + proposed_name;
-  return Chosen(QFileDialog::getSaveFileName(parent_, title, proposed, filter, nullptr,
-                                             QFileDialog::DontConfirmOverwrite));
+  std::optional<QString> chosen = Chosen(QFileDialog::getSaveFileName(parent_, title, proposed, filter, nullptr,
+                                                                      QFileDialog::DontConfirmOverwrite));
+  if (chosen) RememberFolderOf(*chosen);
+  return chosen;
 }
+
+QString QtPrompts::StartingPoint() const {
+  const QString folder = settings_.LastFolder();
+  if (!last_open_file_.isEmpty() && QFileInfo(last_open_file_).absolutePath() == folder) return last_open_file_;
+  return folder;
+}
+
+void QtPrompts::RememberFolderOf(const QString& file) { settings_.SetLastFolder(QFileInfo(file).absolutePath()); }
 
 Answer QtPrompts::Ask(const QString& text, const std::vector<Answer>& buttons) {
   return ShowCustomMessageBox(parent_, text, buttons);
@@ -44,5 +58,7 @@ void QtPrompts::ShowError(const QString& text) { ShowErrorBox(parent_, text); }
 std::optional<TimeShift> QtPrompts::AskTimeShift(bool has_selection) {
   return ShiftTimesDialog::Ask(parent_, has_selection);
 }
+
+void QtPrompts::Show(QDialog& dialog) { dialog.exec(); }
 
 }  // namespace app

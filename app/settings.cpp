@@ -12,14 +12,7 @@ namespace {
 const QString kLanguageKey = QStringLiteral("interface/language");
 const QString kRecentFilesKey = QStringLiteral("files/recent");
 
-QString FolderKey(Settings::Folder kind) {
-  switch (kind) {
-    case Settings::Folder::kLyrics: return QStringLiteral("folders/lyrics");
-    case Settings::Folder::kMusic: return QStringLiteral("folders/music");
-    case Settings::Folder::kSave: return QStringLiteral("folders/save");
-  }
-  return {};
-}
+const QString kLastFolderKey = QStringLiteral("files/last_folder");
 
 QString ProblemText(QSettings::Status status, const QString& file_path) {
   switch (status) {
@@ -76,8 +69,8 @@ QStringList Settings::RecentFiles() const {
 
 void Settings::SetRecentFiles(const QStringList& files) { Store(kRecentFilesKey, files); }
 
-QString Settings::LastFolder(Folder kind) const { return Text(FolderKey(kind)); }
-void Settings::SetLastFolder(Folder kind, const QString& folder) { SetText(FolderKey(kind), folder); }
+QString Settings::LastFolder() const { return Text(kLastFolderKey); }
+void Settings::SetLastFolder(const QString& folder) { SetText(kLastFolderKey, folder); }
 
 // The INI file holds text: only "true"/"false" (and 1/0) count as a flag.
 bool Settings::Flag(const QString& key, bool fallback) const {

@@ -42,10 +42,9 @@ class Settings {
   QStringList RecentFiles() const;
   void SetRecentFiles(const QStringList& files);
 
-  // The folder each kind of dialog used last; empty when none.
-  enum class Folder { kLyrics, kMusic, kSave };
-  QString LastFolder(Folder kind) const;
-  void SetLastFolder(Folder kind, const QString& folder);
+  // The folder an open or save dialog used last; empty when none.
+  QString LastFolder() const;
+  void SetLastFolder(const QString& folder);
 
   bool Flag(const QString& key, bool fallback) const;
   void SetFlag(const QString& key, bool value);

@@ -33,4 +33,13 @@ void EnsureGstInitialized() {
   PreferMpg123ForMp3();
 }
 
+std::string GStreamerVersion() {
+  guint major = 0;
+  guint minor = 0;
+  guint micro = 0;
+  guint nano = 0;
+  gst_version(&major, &minor, &micro, &nano);
+  return std::to_string(major) + '.' + std::to_string(minor) + '.' + std::to_string(micro);
+}
+
 }  // namespace playback

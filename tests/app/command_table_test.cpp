@@ -31,7 +31,7 @@ constexpr Entry kEntries[] = {
     {"N10", "复制(&C)", "Ctrl+C"},      {"T1", "剪切(&T)", "Ctrl+X"},
     {"V1", "粘贴(&V)", "Ctrl+V"},       {"A1", "全选(&A)", "Ctrl+A"},
     {"N13", "添加标签", "F2"},          {"N14", "删除标签", "F3"},
-    {"N15", "清楚所有标签", "F4"},      {"N17", "简体中文>>繁体中文", ""},
+    {"N15", "清除所有标签", "F4"},      {"N17", "简体中文>>繁体中文", ""},
     {"N18", "繁体中文>>简体中文", ""},  {"N28", "语言", ""},
     {"N29", "简体中文", ""},            {"N30", "繁体中文", ""},
     {"English1", "English", ""},        {"N20", "播放", "Ctrl+Alt+P"},
@@ -94,8 +94,9 @@ TEST_F(CommandTableTest, TimingCommandsSitInTheirMenusWithTheirShortcuts) {
 
 TEST_F(CommandTableTest, ToolbarImagesInOrderWithTheirHints) {
   const std::vector<std::pair<QString, QString>> expected = {
-      {"Image3", "载入MP3"}, {"Image7", "载入LRC歌词"}, {"Image4", "添加标签"},
-      {"Image2", "删除标签"}, {"Image1", "播放/暂停"},  {"Image5", "停止"}};
+      {"Image3", "载入MP3 (Ctrl+M)"},        {"Image7", "载入LRC歌词 (Ctrl+O)"},
+      {"Image4", "添加标签 (F2)"},           {"Image2", "删除标签 (F3)"},
+      {"Image1", "播放/暂停 (Ctrl+Alt+P)"},  {"Image5", "停止 (Ctrl+Alt+S)"}};
   std::vector<std::pair<QString, QString>> shown;
   for (QAction* action : form_->ToolBar1->actions()) {
     const auto* button = qobject_cast<QToolButton*>(form_->ToolBar1->widgetForAction(action));
@@ -170,14 +171,10 @@ TEST_F(CommandTableTest, EditingKeysActOnTheFocusedHeaderField) {
   EXPECT_EQ(QApplication::clipboard()->text(), "歌词第一行");
 }
 
-TEST_F(CommandTableTest, EntriesWithoutACommandDoNothing) {
-  SetSheet("一");
-  for (QAction* action : {form_->N29, form_->N30, form_->English1, form_->Y1, form_->Q1}) {
-    action->trigger();
-  }
-  EXPECT_EQ(SheetLines(), (QStringList{"一"}));
-  EXPECT_TRUE(prompts_->questions.empty());
-  EXPECT_TRUE(prompts_->errors.empty());
+TEST_F(CommandTableTest, HelpEntriesShowTheirDialogs) {
+  form_->Y1->trigger();
+  form_->Q1->trigger();
+  EXPECT_EQ(prompts_->dialogs, (std::vector<QString>{"AboutDialog", "ContactDialog"}));
 }
 
 }  // namespace

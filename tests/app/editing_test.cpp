@@ -162,7 +162,7 @@ TEST_F(EditingTest, NewClearsTheSheetOnlyAndCanBeUndone) {
 
 TEST_F(EditingTest, DateAndTimeLineIsAppendedAsTheLastLine) {
   const auto expected = [] {
-    return app::DateTimeText(QDateTime::currentDateTime(), QLocale::system());
+    return app::DateTimeText(QDateTime::currentDateTime(), QLocale());
   };
   const QString earliest = expected();
   form_->N40->trigger();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDialog>
+
 #include <deque>
 #include <optional>
 #include <vector>
@@ -25,6 +27,7 @@ class ScriptedPrompts : public app::Prompts {
   std::vector<QString> informs;
   std::vector<QString> errors;
   std::vector<bool> shift_offered_selection;
+  std::vector<QString> dialogs;  // object names of the dialogs shown
 
   std::optional<QString> OpenFileName(const QString& title, const QString&) override {
     open_titles.push_back(title);
@@ -52,6 +55,7 @@ class ScriptedPrompts : public app::Prompts {
     shift_answers.pop_front();
     return answer;
   }
+  void Show(QDialog& dialog) override { dialogs.push_back(dialog.objectName()); }
 
  private:
   static std::optional<QString> Next(std::deque<QString>& answers) {

@@ -36,8 +36,7 @@ TEST_F(SettingsTest, EveryKindOfValueSurvivesARestart) {
     EXPECT_EQ(settings.Number("calibration/lag_ms", -1), -1);
     settings.SetLanguage("zh_TW");
     settings.SetRecentFiles(recent);
-    settings.SetLastFolder(Settings::Folder::kMusic, "/歌");
-    settings.SetLastFolder(Settings::Folder::kSave, "/lrc");
+    settings.SetLastFolder("/歌");
     settings.SetFlag("timing/snap", false);
     settings.SetFlag("waveform/shown", true);
     settings.SetNumber("calibration/lag_ms", -42.5);
@@ -47,9 +46,7 @@ TEST_F(SettingsTest, EveryKindOfValueSurvivesARestart) {
   EXPECT_TRUE(again.Problem().isEmpty());
   EXPECT_EQ(again.Language(), "zh_TW");
   EXPECT_EQ(again.RecentFiles(), recent);
-  EXPECT_EQ(again.LastFolder(Settings::Folder::kMusic), "/歌");
-  EXPECT_EQ(again.LastFolder(Settings::Folder::kSave), "/lrc");
-  EXPECT_EQ(again.LastFolder(Settings::Folder::kLyrics), "");
+  EXPECT_EQ(again.LastFolder(), "/歌");
   EXPECT_FALSE(again.Flag("timing/snap", true));
   EXPECT_TRUE(again.Flag("waveform/shown", false));
   EXPECT_EQ(again.Number("calibration/lag_ms", 0), -42.5);

@@ -5,11 +5,18 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include "app/settings.h"
 #include "tests/playback/audio_fixtures.h"
 
 namespace app_test {
 
 WindowTest::WindowTest() {
+  {  // every window starts as on a first run
+    app::Settings settings;
+    settings.SetLanguage({});
+    settings.SetRecentFiles({});
+    settings.SetLastFolder({});
+  }
   auto prompts = std::make_unique<ScriptedPrompts>();
   prompts_ = prompts.get();
   form_ = std::make_unique<TForm1>("fakesink sync=true", std::move(prompts));

@@ -1,0 +1,53 @@
+#include "app/retranslation.h"
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QStringList>
+#include <QVariant>
+
+#include "app/core_text.h"
+#include "app/qt_compat.h"
+
+namespace app {
+namespace {
+
+// Per Qt property: {context, source, suffix}; an empty context marks a core text.
+constexpr char kSources[] = "tarvelo_translation_sources";
+
+QString TextFor(const QStringList& source) {
+  if (source.at(0).isEmpty()) return TranslateCoreText(source.at(1));
+  return QCoreApplication::translate(source.at(0).toUtf8().constData(), source.at(1).toUtf8().constData()) +
+         source.at(2);
+}
+
+void Remember(QObject* target, const char* property, const QStringList& source) {
+  QVariantMap sources = target->property(kSources).toMap();
+  sources.insert(QString::fromLatin1(property), source);
+  target->setProperty(kSources, sources);
+  target->setProperty(property, TextFor(source));
+}
+
+void RetranslateOne(QObject* target) {
+  const QVariantMap sources = target->property(kSources).toMap();
+  for (auto it = sources.cbegin(); it != sources.cend(); ++it) {
+    target->setProperty(it.key().toLatin1().constData(), TextFor(it.value().toStringList()));
+  }
+}
+
+}  // namespace
+
+void Translate(QObject* target, const char* property, const char* context, const char* source,
+               const QString& suffix) {
+  Remember(target, property, {QString::fromLatin1(context), QString::fromUtf8(source), suffix});
+}
+
+void TranslateCore(QObject* target, const char* property, const std::string& text) {
+  Remember(target, property, {QString(), ToQt(text), QString()});
+}
+
+void Retranslate(QObject* root) {
+  RetranslateOne(root);
+  for (QObject* child : root->findChildren<QObject*>()) RetranslateOne(child);
+}
+
+}  // namespace app

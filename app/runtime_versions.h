@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace app {
+
+// The libraries Tarvelo runs with now (not those it was built against), one
+// per line: "Qt 6.4.2", "GStreamer 1.22.0", "OpenCC 1.1.6".
+QString RuntimeVersions();
+
+// "Tarvelo 0.1 (Qt 6.4.2, GStreamer 1.22.0, OpenCC 1.1.6)": one line for a
+// problem report.
+QString VersionLine();
+
+}  // namespace app

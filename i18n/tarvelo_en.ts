@@ -1,0 +1,503 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>AppInfo</name>
+    <message>
+        <source>为歌词逐句加上时间标签，制作 LRC 歌词文件。</source>
+        <translation>Time song lyrics line by line into LRC files.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandGuard</name>
+    <message>
+        <source>未知错误。</source>
+        <translation>Unknown error.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>显示版本后退出。</source>
+        <translation>Print the version and exit.</translation>
+    </message>
+    <message>
+        <source>歌词 (%1) 或歌曲 (%2)，顺序不限。</source>
+        <translation>Lyrics (%1) or songs (%2), in any order.</translation>
+    </message>
+</context>
+<context>
+    <name>CoreText</name>
+    <message>
+        <source>暂停&amp;G</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>播放&amp;P</source>
+        <translation>&amp;Play</translation>
+    </message>
+    <message>
+        <source>歌曲名:</source>
+        <translation>Song:</translation>
+    </message>
+    <message>
+        <source>歌曲名:  %1</source>
+        <translation>Song:  %1</translation>
+    </message>
+    <message>
+        <source>当前播放长度:%1</source>
+        <translation>Position: %1</translation>
+    </message>
+    <message>
+        <source>歌曲总长度:%1</source>
+        <translation>Length: %1</translation>
+    </message>
+    <message>
+        <source>无法载入“%1”：%2</source>
+        <translation>Cannot load “%1”: %2</translation>
+    </message>
+    <message>
+        <source>无法保存“%1”：%2</source>
+        <translation>Cannot save “%1”: %2</translation>
+    </message>
+    <message>
+        <source>无法打开“%1”：%2</source>
+        <translation>Cannot open “%1”: %2</translation>
+    </message>
+    <message>
+        <source>无法读取“%1”：%2</source>
+        <translation>Cannot read “%1”: %2</translation>
+    </message>
+    <message>
+        <source>无法从 %1 转换到 %2：%3</source>
+        <translation>Cannot convert from %1 to %2: %3</translation>
+    </message>
+    <message>
+        <source>文本在一个字符中间结束</source>
+        <translation>the text ends in the middle of a character</translation>
+    </message>
+    <message>
+        <source>含有无法转换的字符</source>
+        <translation>it holds a character that cannot be converted</translation>
+    </message>
+    <message>
+        <source>第 %1 字节</source>
+        <translation>byte %1</translation>
+    </message>
+    <message>
+        <source>含有 NUL 字节，不是歌词文本</source>
+        <translation>it holds NUL bytes: not a lyric text</translation>
+    </message>
+    <message>
+        <source>第 %1 行含有 NUL 字符 (U+0000)，请删除后再保存</source>
+        <translation>line %1 holds a NUL character (U+0000); delete it and save again</translation>
+    </message>
+    <message>
+        <source>不是有效的 UTF-8 文本（%1）</source>
+        <translation>not valid UTF-8 text (%1)</translation>
+    </message>
+    <message>
+        <source>不是有效的 %1 文本（%2，%3）</source>
+        <translation>not valid %1 text (%2, %3)</translation>
+    </message>
+    <message>
+        <source>无法识别文本编码：既不是 UTF-8（%1无效），也不是 GB18030/GBK（%2无效）</source>
+        <translation>unknown text encoding: neither UTF-8 (invalid at %1) nor GB18030/GBK (invalid at %2)</translation>
+    </message>
+    <message>
+        <source>%1 无法以 %2 编码保存</source>
+        <translation>%1 cannot be saved in %2</translation>
+    </message>
+    <message>
+        <source>音频输出 "%1" 无法创建: %2</source>
+        <translation>Cannot create the audio output "%1": %2</translation>
+    </message>
+    <message>
+        <source>GStreamer 缺少 playbin 元件 (gstreamer1.0-plugins-base)。</source>
+        <translation>GStreamer lacks the playbin element (gstreamer1.0-plugins-base).</translation>
+    </message>
+    <message>
+        <source>%1 播放 MIDI 需要 General MIDI 音色库 (SoundFont), 例如 Debian 软件包 timgm6mb-soundfont。</source>
+        <translation>%1 Playing MIDI needs a General MIDI sound font (SoundFont), such as the Debian package timgm6mb-soundfont.</translation>
+    </message>
+    <message>
+        <source>无法接收 GStreamer 的消息 (bus watch)。</source>
+        <translation>Cannot receive the messages of GStreamer (bus watch).</translation>
+    </message>
+    <message>
+        <source>GStreamer 无法启动: %1</source>
+        <translation>GStreamer cannot start: %1</translation>
+    </message>
+    <message>
+        <source>无法在 %1 秒内准备好播放。</source>
+        <translation>Not ready to play within %1 seconds.</translation>
+    </message>
+    <message>
+        <source>无法切换播放状态。</source>
+        <translation>Cannot change the playing state.</translation>
+    </message>
+    <message>
+        <source>无法定位到 %1 毫秒处。</source>
+        <translation>Cannot seek to %1 ms.</translation>
+    </message>
+    <message>
+        <source>定位到 %1 毫秒处失败。</source>
+        <translation>Seeking to %1 ms failed.</translation>
+    </message>
+    <message>
+        <source>没有打开的歌曲。</source>
+        <translation>No song is open.</translation>
+    </message>
+    <message>
+        <source>简繁转换无法进行: 缺少 OpenCC 配置 %1 (%2)</source>
+        <translation>Cannot convert between Simplified and Traditional: the OpenCC configuration %1 is missing (%2)</translation>
+    </message>
+    <message>
+        <source>歌词中含有 NUL 字符 (U+0000)，无法转换；请删除后再试</source>
+        <translation>The lyrics hold a NUL character (U+0000) and cannot be converted; delete it and try again</translation>
+    </message>
+    <message>
+        <source>简繁转换失败: %1</source>
+        <translation>Conversion between Simplified and Traditional failed: %1</translation>
+    </message>
+    <message>
+        <source>歌词第%1行：%2。</source>
+        <translation>Lyric line %1: %2.</translation>
+    </message>
+    <message>
+        <source>另有%1行含有这类字符，处理相同。</source>
+        <translation>%1 more lines hold such characters and are treated alike.</translation>
+    </message>
+    <message>
+        <source>%1；%2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1（%2）会在编辑器中把这一行断成两行，这个字符将丢失</source>
+        <translation>%1 (%2) would break the line in two in the editor, and the character would be lost</translation>
+    </message>
+    <message>
+        <source>%1（%2）在编辑器中以 %3 代替显示，保存时写回原字符</source>
+        <translation>%1 (%2) shows as %3 in the editor and is written back on saving</translation>
+    </message>
+    <message>
+        <source>段落分隔符</source>
+        <translation>paragraph separator</translation>
+    </message>
+    <message>
+        <source>非字符</source>
+        <translation>noncharacter</translation>
+    </message>
+</context>
+<context>
+    <name>LrcSaveTarget</name>
+    <message>
+        <source>保存LRC歌词</source>
+        <translation>Save LRC Lyrics</translation>
+    </message>
+    <message>
+        <source>文件 "%1" 已存在。要替换它吗?</source>
+        <translation>The file "%1" exists. Replace it?</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>是(&amp;Y)</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>否(&amp;N)</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>无法读取设置文件 %1，本次使用默认设置</source>
+        <translation>Cannot read the settings file %1; the defaults are used this time</translation>
+    </message>
+    <message>
+        <source>设置文件 %1 已损坏，本次使用默认设置</source>
+        <translation>The settings file %1 is damaged; the defaults are used this time</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Tarvelo 只打开歌词 (%1) 和歌曲 (%2)，不能打开：
+%3</source>
+        <translation>Tarvelo opens only lyrics (%1) and songs (%2), not:
+%3</translation>
+    </message>
+    <message>
+        <source>关闭前请确认你是否需要保存!</source>
+        <translation>Do you want to save the lyrics before closing?</translation>
+    </message>
+    <message>
+        <source>打开歌词</source>
+        <translation>Open Lyrics</translation>
+    </message>
+    <message>
+        <source>所支持文件类型 (%1)</source>
+        <translation>Supported files (%1)</translation>
+    </message>
+    <message>
+        <source>载入音乐</source>
+        <translation>Load Music</translation>
+    </message>
+    <message>
+        <source>所支持音乐类型 (%1)</source>
+        <translation>Supported music (%1)</translation>
+    </message>
+    <message>
+        <source>Lrc保存成功!</source>
+        <translation>LRC file saved.</translation>
+    </message>
+    <message>
+        <source>载入MP3</source>
+        <translation>Load Music</translation>
+    </message>
+    <message>
+        <source>载入LRC歌词</source>
+        <translation>Load Lyrics</translation>
+    </message>
+    <message>
+        <source>添加标签</source>
+        <translation>Add Tag</translation>
+    </message>
+    <message>
+        <source>删除标签</source>
+        <translation>Delete Tag</translation>
+    </message>
+    <message>
+        <source>播放/暂停</source>
+        <translation>Play/Pause</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>载入歌词 Ctrl+O → 载入音乐 Ctrl+M → 每句开始唱时按 F2 → F9 测试同步 → Ctrl+S 保存</source>
+        <translation>Load lyrics Ctrl+O → load music Ctrl+M → press F2 as each line starts → F9 test the sync → Ctrl+S save</translation>
+    </message>
+    <message>
+        <source>歌手:</source>
+        <translation>Artist:</translation>
+    </message>
+    <message>
+        <source>歌曲名:</source>
+        <translation>Song:</translation>
+    </message>
+    <message>
+        <source>专辑:</source>
+        <translation>Album:</translation>
+    </message>
+    <message>
+        <source>编辑人:</source>
+        <translation>LRC by:</translation>
+    </message>
+    <message>
+        <source>歌曲总长度:</source>
+        <translation>Length:</translation>
+    </message>
+    <message>
+        <source>当前播放位置:</source>
+        <translation>Position:</translation>
+    </message>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>载入_LRC...</source>
+        <translation>Load Lyrics...</translation>
+    </message>
+    <message>
+        <source>载入_MP3...</source>
+        <translation>Load Music...</translation>
+    </message>
+    <message>
+        <source>最近打开</source>
+        <translation>Open &amp;Recent</translation>
+    </message>
+    <message>
+        <source>保存...</source>
+        <translation>Save...</translation>
+    </message>
+    <message>
+        <source>退出(&amp;x)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>编辑(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>撤销(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>复制(&amp;C)</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>剪切(&amp;T)</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>粘贴(&amp;V)</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>全选(&amp;A)</source>
+        <translation>Select &amp;All</translation>
+    </message>
+    <message>
+        <source>清除所有标签</source>
+        <translation>Clear All Tags</translation>
+    </message>
+    <message>
+        <source>编码(&amp;G)</source>
+        <translation>Encodin&amp;g</translation>
+    </message>
+    <message>
+        <source>简体中文&gt;&gt;繁体中文</source>
+        <translation>Simplified &gt;&gt; Traditional Chinese</translation>
+    </message>
+    <message>
+        <source>繁体中文&gt;&gt;简体中文</source>
+        <translation>Traditional &gt;&gt; Simplified Chinese</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>简体中文</source>
+        <translation>简体中文 (Simplified Chinese)</translation>
+    </message>
+    <message>
+        <source>繁体中文</source>
+        <translation>繁體中文 (Traditional Chinese)</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>媒体(&amp;M)</source>
+        <translation>&amp;Media</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>快进3秒</source>
+        <translation>Forward 3 s</translation>
+    </message>
+    <message>
+        <source>快退3秒</source>
+        <translation>Back 3 s</translation>
+    </message>
+    <message>
+        <source>测试同步</source>
+        <translation>Test Sync</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>关于(&amp;Y)</source>
+        <translation>&amp;About Tarvelo</translation>
+    </message>
+    <message>
+        <source>联系作者...</source>
+        <translation>Contact the Author...</translation>
+    </message>
+    <message>
+        <source>当前日期和时间</source>
+        <translation>Current Date and Time</translation>
+    </message>
+    <message>
+        <source>媒体</source>
+        <translation>Media</translation>
+    </message>
+</context>
+<context>
+    <name>app::AboutDialog</name>
+    <message>
+        <source>关于 Tarvelo</source>
+        <translation>About Tarvelo</translation>
+    </message>
+    <message>
+        <source>本程序是自由软件，依照 GNU 通用公共许可证第 3 版或更新版本 (%1) 发布，不提供任何担保。</source>
+        <translation>This program is free software, released under the GNU General Public License version 3 or later (%1), with no warranty.</translation>
+    </message>
+    <message>
+        <source>运行环境：</source>
+        <translation>Runs with:</translation>
+    </message>
+</context>
+<context>
+    <name>app::ContactDialog</name>
+    <message>
+        <source>联系作者</source>
+        <translation>Contact the Author</translation>
+    </message>
+    <message>
+        <source>发现问题或有建议，请在这里报告：</source>
+        <translation>To report a problem or suggest something, go here:</translation>
+    </message>
+    <message>
+        <source>报告里请写明：</source>
+        <translation>Please say in the report:</translation>
+    </message>
+    <message>
+        <source>你做了什么（哪个菜单或按键），期望看到什么，实际看到什么；</source>
+        <translation>what you did (which menu or key), what you expected, and what happened;</translation>
+    </message>
+    <message>
+        <source>出错时的提示原文，以及歌词文件（或其中几行）和歌曲的格式；</source>
+        <translation>the exact text of any error message, the lyric file (or a few lines of it) and the format of the song;</translation>
+    </message>
+    <message>
+        <source>下面的版本信息。</source>
+        <translation>the version information below.</translation>
+    </message>
+    <message>
+        <source>复制(&amp;C)</source>
+        <translation>&amp;Copy</translation>
+    </message>
+</context>
+<context>
+    <name>app::RecentFilesMenu</name>
+    <message>
+        <source>（无）</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>清除列表</source>
+        <translation>Clear List</translation>
+    </message>
+    <message>
+        <source>“%1”已不存在，已从最近打开的列表中移除。</source>
+        <translation>“%1” no longer exists and has left the recent files.</translation>
+    </message>
+</context>
+</TS>

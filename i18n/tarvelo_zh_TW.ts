@@ -1,0 +1,503 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW" sourcelanguage="zh_CN">
+<context>
+    <name>AppInfo</name>
+    <message>
+        <source>为歌词逐句加上时间标签，制作 LRC 歌词文件。</source>
+        <translation>為歌詞逐句加上時間標籤，製作 LRC 歌詞檔。</translation>
+    </message>
+</context>
+<context>
+    <name>CommandGuard</name>
+    <message>
+        <source>未知错误。</source>
+        <translation>未知的錯誤。</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>显示版本后退出。</source>
+        <translation>顯示版本後結束。</translation>
+    </message>
+    <message>
+        <source>歌词 (%1) 或歌曲 (%2)，顺序不限。</source>
+        <translation>歌詞 (%1) 或歌曲 (%2)，順序不限。</translation>
+    </message>
+</context>
+<context>
+    <name>CoreText</name>
+    <message>
+        <source>暂停&amp;G</source>
+        <translation>暫停&amp;G</translation>
+    </message>
+    <message>
+        <source>播放&amp;P</source>
+        <translation>播放&amp;P</translation>
+    </message>
+    <message>
+        <source>歌曲名:</source>
+        <translation>歌名:</translation>
+    </message>
+    <message>
+        <source>歌曲名:  %1</source>
+        <translation>歌名:  %1</translation>
+    </message>
+    <message>
+        <source>当前播放长度:%1</source>
+        <translation>目前播放位置:%1</translation>
+    </message>
+    <message>
+        <source>歌曲总长度:%1</source>
+        <translation>歌曲長度:%1</translation>
+    </message>
+    <message>
+        <source>无法载入“%1”：%2</source>
+        <translation>無法載入「%1」：%2</translation>
+    </message>
+    <message>
+        <source>无法保存“%1”：%2</source>
+        <translation>無法儲存「%1」：%2</translation>
+    </message>
+    <message>
+        <source>无法打开“%1”：%2</source>
+        <translation>無法開啟「%1」：%2</translation>
+    </message>
+    <message>
+        <source>无法读取“%1”：%2</source>
+        <translation>無法讀取「%1」：%2</translation>
+    </message>
+    <message>
+        <source>无法从 %1 转换到 %2：%3</source>
+        <translation>無法從 %1 轉換為 %2：%3</translation>
+    </message>
+    <message>
+        <source>文本在一个字符中间结束</source>
+        <translation>文字在一個字元中間結束</translation>
+    </message>
+    <message>
+        <source>含有无法转换的字符</source>
+        <translation>含有無法轉換的字元</translation>
+    </message>
+    <message>
+        <source>第 %1 字节</source>
+        <translation>第 %1 位元組</translation>
+    </message>
+    <message>
+        <source>含有 NUL 字节，不是歌词文本</source>
+        <translation>含有 NUL 位元組，不是歌詞文字</translation>
+    </message>
+    <message>
+        <source>第 %1 行含有 NUL 字符 (U+0000)，请删除后再保存</source>
+        <translation>第 %1 行含有 NUL 字元 (U+0000)，請刪除後再儲存</translation>
+    </message>
+    <message>
+        <source>不是有效的 UTF-8 文本（%1）</source>
+        <translation>不是有效的 UTF-8 文字（%1）</translation>
+    </message>
+    <message>
+        <source>不是有效的 %1 文本（%2，%3）</source>
+        <translation>不是有效的 %1 文字（%2，%3）</translation>
+    </message>
+    <message>
+        <source>无法识别文本编码：既不是 UTF-8（%1无效），也不是 GB18030/GBK（%2无效）</source>
+        <translation>無法辨識文字編碼：既不是 UTF-8（%1無效），也不是 GB18030/GBK（%2無效）</translation>
+    </message>
+    <message>
+        <source>%1 无法以 %2 编码保存</source>
+        <translation>%1 無法以 %2 編碼儲存</translation>
+    </message>
+    <message>
+        <source>音频输出 "%1" 无法创建: %2</source>
+        <translation>無法建立音訊輸出 "%1"：%2</translation>
+    </message>
+    <message>
+        <source>GStreamer 缺少 playbin 元件 (gstreamer1.0-plugins-base)。</source>
+        <translation>GStreamer 缺少 playbin 元件 (gstreamer1.0-plugins-base)。</translation>
+    </message>
+    <message>
+        <source>%1 播放 MIDI 需要 General MIDI 音色库 (SoundFont), 例如 Debian 软件包 timgm6mb-soundfont。</source>
+        <translation>%1 播放 MIDI 需要 General MIDI 音色庫 (SoundFont)，例如 Debian 套件 timgm6mb-soundfont。</translation>
+    </message>
+    <message>
+        <source>无法接收 GStreamer 的消息 (bus watch)。</source>
+        <translation>無法接收 GStreamer 的訊息 (bus watch)。</translation>
+    </message>
+    <message>
+        <source>GStreamer 无法启动: %1</source>
+        <translation>GStreamer 無法啟動：%1</translation>
+    </message>
+    <message>
+        <source>无法在 %1 秒内准备好播放。</source>
+        <translation>無法在 %1 秒內準備好播放。</translation>
+    </message>
+    <message>
+        <source>无法切换播放状态。</source>
+        <translation>無法切換播放狀態。</translation>
+    </message>
+    <message>
+        <source>无法定位到 %1 毫秒处。</source>
+        <translation>無法跳到 %1 毫秒處。</translation>
+    </message>
+    <message>
+        <source>定位到 %1 毫秒处失败。</source>
+        <translation>跳到 %1 毫秒處失敗。</translation>
+    </message>
+    <message>
+        <source>没有打开的歌曲。</source>
+        <translation>沒有開啟的歌曲。</translation>
+    </message>
+    <message>
+        <source>简繁转换无法进行: 缺少 OpenCC 配置 %1 (%2)</source>
+        <translation>無法進行簡繁轉換：缺少 OpenCC 設定檔 %1 (%2)</translation>
+    </message>
+    <message>
+        <source>歌词中含有 NUL 字符 (U+0000)，无法转换；请删除后再试</source>
+        <translation>歌詞中含有 NUL 字元 (U+0000)，無法轉換；請刪除後再試</translation>
+    </message>
+    <message>
+        <source>简繁转换失败: %1</source>
+        <translation>簡繁轉換失敗：%1</translation>
+    </message>
+    <message>
+        <source>歌词第%1行：%2。</source>
+        <translation>歌詞第%1行：%2。</translation>
+    </message>
+    <message>
+        <source>另有%1行含有这类字符，处理相同。</source>
+        <translation>另有%1行含有這類字元，處理方式相同。</translation>
+    </message>
+    <message>
+        <source>%1；%2</source>
+        <translation>%1；%2</translation>
+    </message>
+    <message>
+        <source>%1（%2）会在编辑器中把这一行断成两行，这个字符将丢失</source>
+        <translation>%1（%2）會在編輯器中把這一行斷成兩行，這個字元將會遺失</translation>
+    </message>
+    <message>
+        <source>%1（%2）在编辑器中以 %3 代替显示，保存时写回原字符</source>
+        <translation>%1（%2）在編輯器中以 %3 代替顯示，儲存時寫回原字元</translation>
+    </message>
+    <message>
+        <source>段落分隔符</source>
+        <translation>段落分隔符號</translation>
+    </message>
+    <message>
+        <source>非字符</source>
+        <translation>非字元</translation>
+    </message>
+</context>
+<context>
+    <name>LrcSaveTarget</name>
+    <message>
+        <source>保存LRC歌词</source>
+        <translation>儲存LRC歌詞</translation>
+    </message>
+    <message>
+        <source>文件 "%1" 已存在。要替换它吗?</source>
+        <translation>檔案 "%1" 已存在。要取代它嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>是(&amp;Y)</source>
+        <translation>是(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>否(&amp;N)</source>
+        <translation>否(&amp;N)</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>无法读取设置文件 %1，本次使用默认设置</source>
+        <translation>無法讀取設定檔 %1，本次使用預設設定</translation>
+    </message>
+    <message>
+        <source>设置文件 %1 已损坏，本次使用默认设置</source>
+        <translation>設定檔 %1 已損毀，本次使用預設設定</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Tarvelo 只打开歌词 (%1) 和歌曲 (%2)，不能打开：
+%3</source>
+        <translation>Tarvelo 只能開啟歌詞 (%1) 和歌曲 (%2)，無法開啟：
+%3</translation>
+    </message>
+    <message>
+        <source>关闭前请确认你是否需要保存!</source>
+        <translation>關閉前請確認是否需要儲存！</translation>
+    </message>
+    <message>
+        <source>打开歌词</source>
+        <translation>開啟歌詞</translation>
+    </message>
+    <message>
+        <source>所支持文件类型 (%1)</source>
+        <translation>支援的檔案類型 (%1)</translation>
+    </message>
+    <message>
+        <source>载入音乐</source>
+        <translation>載入音樂</translation>
+    </message>
+    <message>
+        <source>所支持音乐类型 (%1)</source>
+        <translation>支援的音訊類型 (%1)</translation>
+    </message>
+    <message>
+        <source>Lrc保存成功!</source>
+        <translation>LRC 歌詞儲存成功！</translation>
+    </message>
+    <message>
+        <source>载入MP3</source>
+        <translation>載入音樂</translation>
+    </message>
+    <message>
+        <source>载入LRC歌词</source>
+        <translation>載入LRC歌詞</translation>
+    </message>
+    <message>
+        <source>添加标签</source>
+        <translation>加入標籤</translation>
+    </message>
+    <message>
+        <source>删除标签</source>
+        <translation>刪除標籤</translation>
+    </message>
+    <message>
+        <source>播放/暂停</source>
+        <translation>播放/暫停</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>载入歌词 Ctrl+O → 载入音乐 Ctrl+M → 每句开始唱时按 F2 → F9 测试同步 → Ctrl+S 保存</source>
+        <translation>載入歌詞 Ctrl+O → 載入音樂 Ctrl+M → 每句開始唱時按 F2 → F9 測試同步 → Ctrl+S 儲存</translation>
+    </message>
+    <message>
+        <source>歌手:</source>
+        <translation>歌手:</translation>
+    </message>
+    <message>
+        <source>歌曲名:</source>
+        <translation>歌名:</translation>
+    </message>
+    <message>
+        <source>专辑:</source>
+        <translation>專輯:</translation>
+    </message>
+    <message>
+        <source>编辑人:</source>
+        <translation>編輯者:</translation>
+    </message>
+    <message>
+        <source>歌曲总长度:</source>
+        <translation>歌曲長度:</translation>
+    </message>
+    <message>
+        <source>当前播放位置:</source>
+        <translation>目前播放位置:</translation>
+    </message>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>檔案(&amp;F)</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>開新檔案</translation>
+    </message>
+    <message>
+        <source>载入_LRC...</source>
+        <translation>載入_LRC...</translation>
+    </message>
+    <message>
+        <source>载入_MP3...</source>
+        <translation>載入_MP3...</translation>
+    </message>
+    <message>
+        <source>最近打开</source>
+        <translation>最近開啟</translation>
+    </message>
+    <message>
+        <source>保存...</source>
+        <translation>儲存...</translation>
+    </message>
+    <message>
+        <source>退出(&amp;x)</source>
+        <translation>結束(&amp;x)</translation>
+    </message>
+    <message>
+        <source>编辑(&amp;E)</source>
+        <translation>編輯(&amp;E)</translation>
+    </message>
+    <message>
+        <source>撤销(&amp;U)</source>
+        <translation>復原(&amp;U)</translation>
+    </message>
+    <message>
+        <source>复制(&amp;C)</source>
+        <translation>複製(&amp;C)</translation>
+    </message>
+    <message>
+        <source>剪切(&amp;T)</source>
+        <translation>剪下(&amp;T)</translation>
+    </message>
+    <message>
+        <source>粘贴(&amp;V)</source>
+        <translation>貼上(&amp;V)</translation>
+    </message>
+    <message>
+        <source>全选(&amp;A)</source>
+        <translation>全選(&amp;A)</translation>
+    </message>
+    <message>
+        <source>清除所有标签</source>
+        <translation>清除所有標籤</translation>
+    </message>
+    <message>
+        <source>编码(&amp;G)</source>
+        <translation>編碼(&amp;G)</translation>
+    </message>
+    <message>
+        <source>简体中文&gt;&gt;繁体中文</source>
+        <translation>簡體中文&gt;&gt;繁體中文</translation>
+    </message>
+    <message>
+        <source>繁体中文&gt;&gt;简体中文</source>
+        <translation>繁體中文&gt;&gt;簡體中文</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>简体中文</source>
+        <translation>簡體中文</translation>
+    </message>
+    <message>
+        <source>繁体中文</source>
+        <translation>繁體中文</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>媒体(&amp;M)</source>
+        <translation>媒體(&amp;M)</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>快进3秒</source>
+        <translation>快轉3秒</translation>
+    </message>
+    <message>
+        <source>快退3秒</source>
+        <translation>倒轉3秒</translation>
+    </message>
+    <message>
+        <source>测试同步</source>
+        <translation>測試同步</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>說明(&amp;H)</translation>
+    </message>
+    <message>
+        <source>关于(&amp;Y)</source>
+        <translation>關於(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>联系作者...</source>
+        <translation>聯絡作者...</translation>
+    </message>
+    <message>
+        <source>当前日期和时间</source>
+        <translation>目前日期和時間</translation>
+    </message>
+    <message>
+        <source>媒体</source>
+        <translation>媒體</translation>
+    </message>
+</context>
+<context>
+    <name>app::AboutDialog</name>
+    <message>
+        <source>关于 Tarvelo</source>
+        <translation>關於 Tarvelo</translation>
+    </message>
+    <message>
+        <source>本程序是自由软件，依照 GNU 通用公共许可证第 3 版或更新版本 (%1) 发布，不提供任何担保。</source>
+        <translation>本程式是自由軟體，依照 GNU 通用公共授權條款第 3 版或更新版本 (%1) 發布，不提供任何擔保。</translation>
+    </message>
+    <message>
+        <source>运行环境：</source>
+        <translation>執行環境：</translation>
+    </message>
+</context>
+<context>
+    <name>app::ContactDialog</name>
+    <message>
+        <source>联系作者</source>
+        <translation>聯絡作者</translation>
+    </message>
+    <message>
+        <source>发现问题或有建议，请在这里报告：</source>
+        <translation>發現問題或有建議，請到這裡回報：</translation>
+    </message>
+    <message>
+        <source>报告里请写明：</source>
+        <translation>回報時請寫明：</translation>
+    </message>
+    <message>
+        <source>你做了什么（哪个菜单或按键），期望看到什么，实际看到什么；</source>
+        <translation>你做了什麼（哪個選單或按鍵），預期看到什麼，實際看到什麼；</translation>
+    </message>
+    <message>
+        <source>出错时的提示原文，以及歌词文件（或其中几行）和歌曲的格式；</source>
+        <translation>出錯時的提示原文，以及歌詞檔（或其中幾行）和歌曲的格式；</translation>
+    </message>
+    <message>
+        <source>下面的版本信息。</source>
+        <translation>下面的版本資訊。</translation>
+    </message>
+    <message>
+        <source>复制(&amp;C)</source>
+        <translation>複製(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>app::RecentFilesMenu</name>
+    <message>
+        <source>（无）</source>
+        <translation>（無）</translation>
+    </message>
+    <message>
+        <source>清除列表</source>
+        <translation>清除清單</translation>
+    </message>
+    <message>
+        <source>“%1”已不存在，已从最近打开的列表中移除。</source>
+        <translation>「%1」已不存在，已從最近開啟的清單中移除。</translation>
+    </message>
+</context>
+</TS>

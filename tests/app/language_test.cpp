@@ -1,0 +1,136 @@
+// 编码 → 语言: the whole window speaks the chosen language at once (menus,
+// hints, status texts, messages, message-box buttons, texts from the core),
+// the choice is remembered, and the LRC written does not change.
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/core_text.h"
+#include "app/language_manager.h"
+#include "app/message_boxes.h"
+#include "app/settings.h"
+#include "tests/app/window_fixture.h"
+
+namespace app_test {
+namespace {
+
+struct LanguageCase {
+  const char* name;
+  QAction* TForm1::*entry;
+  const char* stored;
+  const char* file_menu;
+  const char* clear_tags;
+  const char* load_music_hint;
+  const char* saved_message;
+  const char* load_error_start;
+  const char* song_status_start;
+  const char* yes_button;
+};
+
+void PrintTo(const LanguageCase& language, std::ostream* out) { *out << language.name; }
+
+// The buttons of a message box shown now, read as it opens.
+QStringList ButtonsOfNextMessageBox(const std::vector<app::Answer>& answers) {
+  QStringList captions;
+  QTimer::singleShot(0, [&captions] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    for (QAbstractButton* button : box->buttons()) captions << button->text();
+    box->reject();
+  });
+  app::ShowCustomMessageBox(nullptr, "?", answers);
+  return captions;
+}
+
+class LanguageTest : public WindowTest, public ::testing::WithParamInterface<LanguageCase> {
+ protected:
+  void Choose(QAction* TForm1::*entry) {
+    (form_.get()->*entry)->trigger();
+    QCoreApplication::processEvents();  // the change reaches the widgets as an event
+  }
+  ~LanguageTest() override { Choose(&TForm1::N29); }
+};
+
+TEST_P(LanguageTest, TheWholeWindowSwitchesAndTheChoiceIsKept) {
+  const LanguageCase& expected = GetParam();
+  LoadSong(TestSong());
+  SetSheet("[00:01.00]一\n二");
+  Choose(&TForm1::English1);  // from another language, so every text really changes
+  Choose(expected.entry);
+
+  EXPECT_EQ(form_->findChild<QMenu*>("N1")->title(), QString::fromUtf8(expected.file_menu));
+  EXPECT_EQ(form_->N15->text(), QString::fromUtf8(expected.clear_tags));
+  EXPECT_EQ(form_->Image3->toolTip(), QString::fromUtf8(expected.load_music_hint));
+  EXPECT_TRUE(form_->StatusPanels[2]->text().startsWith(QString::fromUtf8(expected.song_status_start)))
+      << form_->StatusPanels[2]->text().toStdString();
+  EXPECT_TRUE((form_.get()->*expected.entry)->isChecked());
+  EXPECT_EQ(app::Settings().Language(), expected.stored);
+  EXPECT_EQ(ButtonsOfNextMessageBox({app::Answer::kYes, app::Answer::kNo}).value(0),
+            QString::fromUtf8(expected.yes_button));
+
+  const std::filesystem::path lrc = TempPath("一.lrc");
+  prompts_->save_answers.push_back(QString::fromStdString(lrc.string()));
+  form_->N4->trigger();
+  ASSERT_EQ(prompts_->informs.size(), 1U);
+  EXPECT_EQ(prompts_->informs[0], QString::fromUtf8(expected.saved_message));
+  std::ostringstream written;
+  written << std::ifstream(lrc).rdbuf();
+  EXPECT_EQ(written.str(), "[ti:tone_20000ms]\r\n[ar:]\r\n[al:]\r\n[by:]\r\n[00:01.00]一\r\n二\r\n");
+
+  prompts_->open_answers.push_back(QString::fromStdString(TempPath("不在.lrc").string()));
+  form_->LRC1->trigger();
+  ASSERT_EQ(prompts_->errors.size(), 1U);
+  EXPECT_TRUE(prompts_->errors[0].startsWith(QString::fromUtf8(expected.load_error_start)))
+      << prompts_->errors[0].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LanguageTest,
+    ::testing::Values(
+        LanguageCase{"Simplified", &TForm1::N29, "zh_CN", "文件(&F)", "清除所有标签", "载入MP3 (Ctrl+M)",
+                     "Lrc保存成功!", "无法打开“", "歌曲名:  /", "是(&Y)"},
+        LanguageCase{"Traditional", &TForm1::N30, "zh_TW", "檔案(&F)", "清除所有標籤", "載入音樂 (Ctrl+M)",
+                     "LRC 歌詞儲存成功！", "無法開啟「", "歌名:  /", "是(&Y)"},
+        LanguageCase{"English", &TForm1::English1, "en", "&File", "Clear All Tags", "Load Music (Ctrl+M)",
+                     "LRC file saved.", "Cannot open “", "Song:  /", "&Yes"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace app_test
+
+namespace app {
+namespace {
+
+// Texts from lyrics/ and playback/ are put together from pieces; each piece
+// is translated, in the order the translation wants, and a text not in the
+// table shows as it is.
+TEST(CoreText, CompositeTextsTranslatePieceByPiece) {
+  const LanguageManager english(Language::kEnglish);
+  const std::pair<const char*, const char*> cases[] = {
+      {"无法载入“/歌/a；b.lrc”：不是有效的 UTF-8 文本（第 7 字节）",
+       "Cannot load “/歌/a；b.lrc”: not valid UTF-8 text (byte 7)"},
+      {"歌词第3行：U+2029（段落分隔符）在编辑器中以 U+F2029 代替显示，保存时写回原字符；"
+       "U+FDD0（非字符）会在编辑器中把这一行断成两行，这个字符将丢失。",
+       "Lyric line 3: U+2029 (paragraph separator) shows as U+F2029 in the editor and is written back on "
+       "saving; U+FDD0 (noncharacter) would break the line in two in the editor, and the character would be "
+       "lost."},
+      {"歌词中含有 NUL 字符 (U+0000)，无法转换；请删除后再试",
+       "The lyrics hold a NUL character (U+0000) and cannot be converted; delete it and try again"},
+      {"/songs/a.mp3: 无法在 10 秒内准备好播放。", "/songs/a.mp3: Not ready to play within 10 seconds."},
+      {"Internal data stream error.", "Internal data stream error."},
+  };
+  for (const auto& [source, translated] : cases) EXPECT_EQ(TranslateCoreText(std::string(source)), translated);
+}
+
+}  // namespace
+}  // namespace app
