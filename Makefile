@@ -2,20 +2,37 @@
 BUILD      ?= build
 SAN_BUILD  ?= build-san
 FUZZ_BUILD ?= build-fuzz
+DEB_BUILD  ?= build-deb
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS ?=
+PREFIX     ?= /usr/local
 
-.PHONY: deps build run test stress bench fuzz tidy clean
+.PHONY: deps configure build run test stress bench fuzz tidy install deb clean
 
 deps:
 	./scripts/install-deps
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
+
+build: configure
 	cmake --build $(BUILD)
 
-run: build
+# Only the program, so the first window comes quickly.
+run: configure
+	cmake --build $(BUILD) --target tarvelo
 	./$(BUILD)/tarvelo
+
+install: configure
+	cmake --build $(BUILD) --target tarvelo
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A .deb of the files git tracks, built by dpkg-buildpackage in $(DEB_BUILD).
+deb: deps
+	rm -rf $(DEB_BUILD) && mkdir -p $(DEB_BUILD)/tarvelo
+	git ls-files -z | tar --null -T - -cf - | tar -xf - -C $(DEB_BUILD)/tarvelo
+	cd $(DEB_BUILD)/tarvelo && dpkg-buildpackage -b -uc -us
+	ls -l $(DEB_BUILD)/*.deb
 
 # The lyrics core runs a second time under AddressSanitizer and UBSan.
 test: build
@@ -46,4 +63,4 @@ tidy: build
 	run-clang-tidy -quiet -p $(BUILD) '/(lyrics|playback|app)/'
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD) $(DEB_BUILD)
