@@ -24,7 +24,7 @@ run: configure
 	./$(BUILD)/tarvelo
 
 install: configure
-	cmake --build $(BUILD) --target tarvelo
+	cmake --build $(BUILD) --target tarvelo icon_png
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # A .deb of the files git tracks, built by dpkg-buildpackage in $(DEB_BUILD).

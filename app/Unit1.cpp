@@ -282,7 +282,7 @@ void TForm1::ShowSpeed(double speed) {
   seek_bar_->Refresh();
 }
 void TForm1::ShowPlaybackWarning(const std::string& text) {
-  playback_status_->ShowWarning(app::ToQt(text));
+  playback_status_->ShowWarning(app::TranslateCoreText(text));
 }
 
 void TForm1::RunGuarded(Handler handler) {

@@ -1,10 +1,10 @@
 #include "app/runtime_versions.h"
 
+#include <aubio/aubio.h>
 #include <dlfcn.h>
 #include <opencc/opencc.h>
 
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -14,21 +14,20 @@
 namespace app {
 namespace {
 
-// OpenCC has no version call; the library's own file name carries it
-// (libopencc.so.1.1 → libopencc.so.1.1.6).
-QString LibraryVersionOf(const void* symbol) {
+// OpenCC and aubio have no version call: name the library file that is
+// loaded, whose name carries the library's own version (libopencc.so.1.1 →
+// libopencc.so.1.1.5; Debian's OpenCC 1.1.6 still calls itself 1.1.5).
+QString LibraryFileOf(const void* symbol) {
   Dl_info info{};
   if (dladdr(symbol, &info) == 0 || info.dli_fname == nullptr) return QStringLiteral("?");
-  const QString file = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).canonicalFilePath();
-  const QRegularExpressionMatch match =
-      QRegularExpression(QStringLiteral(R"(\.so\.(\d+(?:\.\d+)*)$)")).match(file);
-  return match.hasMatch() ? match.captured(1) : QStringLiteral("?");
+  return QFileInfo(QFileInfo(QString::fromLocal8Bit(info.dli_fname)).canonicalFilePath()).fileName();
 }
 
 QStringList Libraries() {
   return {QStringLiteral("Qt %1").arg(QString::fromLatin1(qVersion())),
           QStringLiteral("GStreamer %1").arg(QString::fromStdString(playback::GStreamerVersion())),
-          QStringLiteral("OpenCC %1").arg(LibraryVersionOf(reinterpret_cast<const void*>(&opencc_open)))};
+          QStringLiteral("OpenCC (%1)").arg(LibraryFileOf(reinterpret_cast<const void*>(&opencc_open))),
+          QStringLiteral("aubio (%1)").arg(LibraryFileOf(reinterpret_cast<const void*>(&new_aubio_onset)))};
 }
 
 }  // namespace

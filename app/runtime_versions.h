@@ -5,11 +5,12 @@
 namespace app {
 
 // The libraries Tarvelo runs with now (not those it was built against), one
-// per line: "Qt 6.4.2", "GStreamer 1.22.0", "OpenCC 1.1.6".
+// per line: "Qt 6.4.2", "GStreamer 1.22.0", "OpenCC (libopencc.so.1.1.5)",
+// "aubio (libaubio.so.5.4.8)".
 QString RuntimeVersions();
 
-// "Tarvelo 0.1 (Qt 6.4.2, GStreamer 1.22.0, OpenCC 1.1.6)": one line for a
-// problem report.
+// "Tarvelo 0.1 (Qt 6.4.2, GStreamer 1.22.0, OpenCC (…), aubio (…))": one line
+// for a problem report.
 QString VersionLine();
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "app/command_guard.h"
+#include "app/retranslation.h"
 #include "app/qt_compat.h"
 #include "app/window_fonts.h"
 #include "lyrics/clock_text.h"
@@ -55,7 +56,7 @@ SeekBar::SeekBar(playback::Transport& transport, Prompts& prompts, QWidget* pare
   slider_->setStyle(style);
   slider_->setObjectName("SeekSlider");
   slider_->setFocusPolicy(Qt::NoFocus);  // the keys stay with the sheet
-  slider_->setToolTip(tr("单击或拖动以跳到歌曲的某处"));
+  Translate(slider_, "toolTip", "app::SeekBar", QT_TR_NOOP("单击或拖动以跳到歌曲的某处"));
   clock_->setObjectName("SeekClock");
   clock_->setFont(WindowFont(kClockFontPixels));
   row->addWidget(slider_, 1);

@@ -15,6 +15,7 @@
 #include "app/plain_text_sheet.h"
 #include "app/prompts.h"
 #include "app/qt_compat.h"
+#include "app/retranslation.h"
 #include "app/sheet_text.h"
 #include "app/stamp_clock.h"
 #include "app/word_mode.h"
@@ -62,28 +63,28 @@ TimingTools::TimingTools(QPlainTextEdit& sheet, playback::Transport& transport,
       prompts_(prompts),
       status_bar_(status_bar),
       nudges_(sheet) {
-  AddAction(edit_actions_, "ReStamp", tr("重新打标签"), QKeySequence(Qt::SHIFT | Qt::Key_F2), [this] { ReStamp(); });
-  AddAction(edit_actions_, "NudgeEarlier", tr("提前0.1秒"), QKeySequence(Qt::ALT | Qt::Key_Left),
+  AddAction(edit_actions_, "ReStamp", QT_TR_NOOP("重新打标签"), QKeySequence(Qt::SHIFT | Qt::Key_F2), [this] { ReStamp(); });
+  AddAction(edit_actions_, "NudgeEarlier", QT_TR_NOOP("提前0.1秒"), QKeySequence(Qt::ALT | Qt::Key_Left),
             [this] { Nudge(-kNudgeMs); });
-  AddAction(edit_actions_, "NudgeLater", tr("推后0.1秒"), QKeySequence(Qt::ALT | Qt::Key_Right),
+  AddAction(edit_actions_, "NudgeLater", QT_TR_NOOP("推后0.1秒"), QKeySequence(Qt::ALT | Qt::Key_Right),
             [this] { Nudge(kNudgeMs); });
-  AddAction(edit_actions_, "NudgeEarlierFine", tr("提前0.01秒"), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Left),
+  AddAction(edit_actions_, "NudgeEarlierFine", QT_TR_NOOP("提前0.01秒"), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Left),
             [this] { Nudge(-kFineNudgeMs); });
-  AddAction(edit_actions_, "NudgeLaterFine", tr("推后0.01秒"), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Right),
+  AddAction(edit_actions_, "NudgeLaterFine", QT_TR_NOOP("推后0.01秒"), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Right),
             [this] { Nudge(kFineNudgeMs); });
   AddSeparator(edit_actions_);
-  AddAction(edit_actions_, "ShiftTimes", tr("平移时间…"), QKeySequence(Qt::CTRL | Qt::Key_T), [this] { ShiftTimes(); });
-  AddAction(edit_actions_, "SortByTime", tr("按时间排序"), QKeySequence(), [this] { SortByTime(); });
+  AddAction(edit_actions_, "ShiftTimes", QT_TR_NOOP("平移时间…"), QKeySequence(Qt::CTRL | Qt::Key_T), [this] { ShiftTimes(); });
+  AddAction(edit_actions_, "SortByTime", QT_TR_NOOP("按时间排序"), QKeySequence(), [this] { SortByTime(); });
 
-  AddAction(media_actions_, "ReplayLine", tr("重播本行"), QKeySequence(Qt::Key_F7), [this] { Replay(0); });
-  AddAction(media_actions_, "ReplayLineAbove", tr("重播上一行"), QKeySequence(Qt::SHIFT | Qt::Key_F7),
+  AddAction(media_actions_, "ReplayLine", QT_TR_NOOP("重播本行"), QKeySequence(Qt::Key_F7), [this] { Replay(0); });
+  AddAction(media_actions_, "ReplayLineAbove", QT_TR_NOOP("重播上一行"), QKeySequence(Qt::SHIFT | Qt::Key_F7),
             [this] { Replay(1); });
   AddSeparator(media_actions_);
-  AddAction(media_actions_, "SpeedDown", tr("减速"), QKeySequence(Qt::ALT | Qt::Key_Down),
+  AddAction(media_actions_, "SpeedDown", QT_TR_NOOP("减速"), QKeySequence(Qt::ALT | Qt::Key_Down),
             [this] { transport_.SpeedDown(); });
-  AddAction(media_actions_, "SpeedUp", tr("加速"), QKeySequence(Qt::ALT | Qt::Key_Up),
+  AddAction(media_actions_, "SpeedUp", QT_TR_NOOP("加速"), QKeySequence(Qt::ALT | Qt::Key_Up),
             [this] { transport_.SpeedUp(); });
-  AddAction(media_actions_, "NormalSpeed", tr("正常速度"), QKeySequence(Qt::ALT | Qt::Key_0),
+  AddAction(media_actions_, "NormalSpeed", QT_TR_NOOP("正常速度"), QKeySequence(Qt::ALT | Qt::Key_0),
             [this] { transport_.NormalSpeed(); });
 }
 
@@ -151,9 +152,11 @@ void TimingTools::SortByTime() {
   ReplaceChangedLines(sheet_, before, after);
 }
 
-void TimingTools::AddAction(QList<QAction*>& menu, const char* name, const QString& caption,
+// The caption is a source text: the action shows it in the interface language.
+void TimingTools::AddAction(QList<QAction*>& menu, const char* name, const char* caption,
                                 const QKeySequence& shortcut, std::function<void()> command) {
-  auto* action = new QAction(caption, this);
+  auto* action = new QAction(this);
+  Translate(action, "text", "app::TimingTools", caption);
   action->setObjectName(name);
   action->setShortcut(shortcut);
   connect(action, &QAction::triggered, this,

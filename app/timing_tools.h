@@ -59,7 +59,7 @@ class TimingTools : public QObject {
   void SortByTime();
 
  private:
-  void AddAction(QList<QAction*>& menu, const char* name, const QString& caption,
+  void AddAction(QList<QAction*>& menu, const char* name, const char* caption,
                  const QKeySequence& shortcut, std::function<void()> command);
   void AddSeparator(QList<QAction*>& menu);
   void PlayFromLine(const QString& line, std::int64_t lead_ms);

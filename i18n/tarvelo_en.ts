@@ -188,6 +188,38 @@
         <source>非字符</source>
         <translation>noncharacter</translation>
     </message>
+    <message>
+        <source>GStreamer 缺少 scaletempo 元件 (gstreamer1.0-plugins-good)。</source>
+        <translation>GStreamer lacks the scaletempo element (gstreamer1.0-plugins-good).</translation>
+    </message>
+    <message>
+        <source>播放速度必须大于 0。</source>
+        <translation>The playback speed must be above 0.</translation>
+    </message>
+    <message>
+        <source>文件不存在。</source>
+        <translation>no such file.</translation>
+    </message>
+    <message>
+        <source>不是普通文件 (文件夹、管道或设备无法作为歌曲打开)。</source>
+        <translation>not a regular file (a folder, pipe or device cannot be opened as a song).</translation>
+    </message>
+    <message>
+        <source>播放位置 2 秒没有前进：歌曲文件可能不完整或已损坏。</source>
+        <translation>The playing position has not moved for 2 seconds: the song file may be incomplete or damaged.</translation>
+    </message>
+    <message>
+        <source>无法建立解码管道。</source>
+        <translation>Cannot build the decoding pipeline.</translation>
+    </message>
+    <message>
+        <source>无法开始解码。</source>
+        <translation>Cannot start decoding.</translation>
+    </message>
+    <message>
+        <source>无法读取解码后的声音。</source>
+        <translation>Cannot read the decoded sound.</translation>
+    </message>
 </context>
 <context>
     <name>LrcSaveTarget</name>
@@ -217,6 +249,13 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackStatus</name>
+    <message>
+        <source>速度 %1×</source>
+        <translation>Speed %1×</translation>
     </message>
 </context>
 <context>
@@ -498,6 +537,119 @@
     <message>
         <source>“%1”已不存在，已从最近打开的列表中移除。</source>
         <translation>“%1” no longer exists and has left the recent files.</translation>
+    </message>
+</context>
+<context>
+    <name>app::SeekBar</name>
+    <message>
+        <source>单击或拖动以跳到歌曲的某处</source>
+        <translation>Click or drag to go to a place in the song</translation>
+    </message>
+</context>
+<context>
+    <name>app::ShiftTimesDialog</name>
+    <message>
+        <source>所有行</source>
+        <translation>All lines</translation>
+    </message>
+    <message>
+        <source>选中的行</source>
+        <translation>Selected lines</translation>
+    </message>
+    <message>
+        <source>从光标所在行到末尾</source>
+        <translation>From the caret line to the end</translation>
+    </message>
+    <message>
+        <source>平移时间</source>
+        <translation>Shift Times</translation>
+    </message>
+    <message>
+        <source> 毫秒</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>负数提前，正数推后</source>
+        <translation>Negative is earlier, positive later</translation>
+    </message>
+    <message>
+        <source>平移:</source>
+        <translation>Shift by:</translation>
+    </message>
+</context>
+<context>
+    <name>app::TimingTools</name>
+    <message>
+        <source>重新打标签</source>
+        <translation>Re-stamp</translation>
+    </message>
+    <message>
+        <source>提前0.1秒</source>
+        <translation>0.1 s Earlier</translation>
+    </message>
+    <message>
+        <source>推后0.1秒</source>
+        <translation>0.1 s Later</translation>
+    </message>
+    <message>
+        <source>提前0.01秒</source>
+        <translation>0.01 s Earlier</translation>
+    </message>
+    <message>
+        <source>推后0.01秒</source>
+        <translation>0.01 s Later</translation>
+    </message>
+    <message>
+        <source>平移时间…</source>
+        <translation>Shift Times…</translation>
+    </message>
+    <message>
+        <source>按时间排序</source>
+        <translation>Sort by Time</translation>
+    </message>
+    <message>
+        <source>重播本行</source>
+        <translation>Replay This Line</translation>
+    </message>
+    <message>
+        <source>重播上一行</source>
+        <translation>Replay the Line Above</translation>
+    </message>
+    <message>
+        <source>减速</source>
+        <translation>Slower</translation>
+    </message>
+    <message>
+        <source>加速</source>
+        <translation>Faster</translation>
+    </message>
+    <message>
+        <source>正常速度</source>
+        <translation>Normal Speed</translation>
+    </message>
+    <message>
+        <source>本行没有时间标签，无法微调</source>
+        <translation>This line has no time tag to nudge</translation>
+    </message>
+    <message>
+        <source>上面没有歌词行</source>
+        <translation>There is no lyric line above</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个标签不能早于 00:00.00，已停在 00:00.00</source>
+        <translation><numerusform>%n tag cannot go before 00:00.00 and stopped there</numerusform><numerusform>%n tags cannot go before 00:00.00 and stopped there</numerusform></translation>
+    </message>
+    <message>
+        <source>各行已按时间排好</source>
+        <translation>The lines are already in time order</translation>
+    </message>
+    <message>
+        <source>请先载入音乐</source>
+        <translation>Load music first</translation>
+    </message>
+    <message>
+        <source>这一行没有时间标签</source>
+        <translation>This line has no time tag</translation>
     </message>
 </context>
 </TS>

@@ -188,6 +188,38 @@
         <source>非字符</source>
         <translation>非字元</translation>
     </message>
+    <message>
+        <source>GStreamer 缺少 scaletempo 元件 (gstreamer1.0-plugins-good)。</source>
+        <translation>GStreamer 缺少 scaletempo 元件 (gstreamer1.0-plugins-good)。</translation>
+    </message>
+    <message>
+        <source>播放速度必须大于 0。</source>
+        <translation>播放速度必須大於 0。</translation>
+    </message>
+    <message>
+        <source>文件不存在。</source>
+        <translation>檔案不存在。</translation>
+    </message>
+    <message>
+        <source>不是普通文件 (文件夹、管道或设备无法作为歌曲打开)。</source>
+        <translation>不是一般檔案（資料夾、管線或裝置無法當作歌曲開啟）。</translation>
+    </message>
+    <message>
+        <source>播放位置 2 秒没有前进：歌曲文件可能不完整或已损坏。</source>
+        <translation>播放位置 2 秒沒有前進：歌曲檔可能不完整或已損毀。</translation>
+    </message>
+    <message>
+        <source>无法建立解码管道。</source>
+        <translation>無法建立解碼管線。</translation>
+    </message>
+    <message>
+        <source>无法开始解码。</source>
+        <translation>無法開始解碼。</translation>
+    </message>
+    <message>
+        <source>无法读取解码后的声音。</source>
+        <translation>無法讀取解碼後的聲音。</translation>
+    </message>
 </context>
 <context>
     <name>LrcSaveTarget</name>
@@ -217,6 +249,13 @@
     <message>
         <source>确定</source>
         <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackStatus</name>
+    <message>
+        <source>速度 %1×</source>
+        <translation>速度 %1×</translation>
     </message>
 </context>
 <context>
@@ -498,6 +537,119 @@
     <message>
         <source>“%1”已不存在，已从最近打开的列表中移除。</source>
         <translation>「%1」已不存在，已從最近開啟的清單中移除。</translation>
+    </message>
+</context>
+<context>
+    <name>app::SeekBar</name>
+    <message>
+        <source>单击或拖动以跳到歌曲的某处</source>
+        <translation>按一下或拖曳以跳到歌曲的某處</translation>
+    </message>
+</context>
+<context>
+    <name>app::ShiftTimesDialog</name>
+    <message>
+        <source>所有行</source>
+        <translation>所有行</translation>
+    </message>
+    <message>
+        <source>选中的行</source>
+        <translation>選取的行</translation>
+    </message>
+    <message>
+        <source>从光标所在行到末尾</source>
+        <translation>從游標所在行到結尾</translation>
+    </message>
+    <message>
+        <source>平移时间</source>
+        <translation>平移時間</translation>
+    </message>
+    <message>
+        <source> 毫秒</source>
+        <translation> 毫秒</translation>
+    </message>
+    <message>
+        <source>负数提前，正数推后</source>
+        <translation>負數提前，正數延後</translation>
+    </message>
+    <message>
+        <source>平移:</source>
+        <translation>平移:</translation>
+    </message>
+</context>
+<context>
+    <name>app::TimingTools</name>
+    <message>
+        <source>重新打标签</source>
+        <translation>重新標記時間</translation>
+    </message>
+    <message>
+        <source>提前0.1秒</source>
+        <translation>提前0.1秒</translation>
+    </message>
+    <message>
+        <source>推后0.1秒</source>
+        <translation>延後0.1秒</translation>
+    </message>
+    <message>
+        <source>提前0.01秒</source>
+        <translation>提前0.01秒</translation>
+    </message>
+    <message>
+        <source>推后0.01秒</source>
+        <translation>延後0.01秒</translation>
+    </message>
+    <message>
+        <source>平移时间…</source>
+        <translation>平移時間…</translation>
+    </message>
+    <message>
+        <source>按时间排序</source>
+        <translation>依時間排序</translation>
+    </message>
+    <message>
+        <source>重播本行</source>
+        <translation>重播本行</translation>
+    </message>
+    <message>
+        <source>重播上一行</source>
+        <translation>重播上一行</translation>
+    </message>
+    <message>
+        <source>减速</source>
+        <translation>減速</translation>
+    </message>
+    <message>
+        <source>加速</source>
+        <translation>加速</translation>
+    </message>
+    <message>
+        <source>正常速度</source>
+        <translation>正常速度</translation>
+    </message>
+    <message>
+        <source>本行没有时间标签，无法微调</source>
+        <translation>本行沒有時間標籤，無法微調</translation>
+    </message>
+    <message>
+        <source>上面没有歌词行</source>
+        <translation>上面沒有歌詞行</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个标签不能早于 00:00.00，已停在 00:00.00</source>
+        <translation><numerusform>%n 個標籤不能早於 00:00.00，已停在 00:00.00</numerusform></translation>
+    </message>
+    <message>
+        <source>各行已按时间排好</source>
+        <translation>各行已依時間排好</translation>
+    </message>
+    <message>
+        <source>请先载入音乐</source>
+        <translation>請先載入音樂</translation>
+    </message>
+    <message>
+        <source>这一行没有时间标签</source>
+        <translation>這一行沒有時間標籤</translation>
     </message>
 </context>
 </TS>

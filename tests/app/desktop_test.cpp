@@ -145,7 +145,7 @@ TEST(AboutAndContact, NameTheVersionsAndTheWayToReport) {
   const app::AboutDialog about(nullptr);
   for (const QString& part : {QStringLiteral("Tarvelo " TARVELO_VERSION), QStringLiteral("GPL-3.0-or-later"),
                               QStringLiteral("Qt ") + qVersion(), QStringLiteral("GStreamer 1."),
-                              QStringLiteral("OpenCC 1.")}) {
+                              QStringLiteral("OpenCC (libopencc.so.1."), QStringLiteral("aubio (libaubio.so.")}) {
     EXPECT_TRUE(about.Text().contains(part)) << part.toStdString() << " in " << about.Text().toStdString();
   }
 

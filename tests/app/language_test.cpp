@@ -2,6 +2,7 @@
 // hints, status texts, messages, message-box buttons, texts from the core),
 // the choice is remembered, and the LRC written does not change.
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -30,6 +31,7 @@ struct LanguageCase {
   const char* stored;
   const char* file_menu;
   const char* clear_tags;
+  const char* re_stamp;  // a command another part of the window adds
   const char* load_music_hint;
   const char* saved_message;
   const char* load_error_start;
@@ -70,6 +72,7 @@ TEST_P(LanguageTest, TheWholeWindowSwitchesAndTheChoiceIsKept) {
 
   EXPECT_EQ(form_->findChild<QMenu*>("N1")->title(), QString::fromUtf8(expected.file_menu));
   EXPECT_EQ(form_->N15->text(), QString::fromUtf8(expected.clear_tags));
+  EXPECT_EQ(form_->findChild<QAction*>("ReStamp")->text(), QString::fromUtf8(expected.re_stamp));
   EXPECT_EQ(form_->Image3->toolTip(), QString::fromUtf8(expected.load_music_hint));
   EXPECT_TRUE(form_->StatusPanels[2]->text().startsWith(QString::fromUtf8(expected.song_status_start)))
       << form_->StatusPanels[2]->text().toStdString();
@@ -97,11 +100,11 @@ TEST_P(LanguageTest, TheWholeWindowSwitchesAndTheChoiceIsKept) {
 INSTANTIATE_TEST_SUITE_P(
     Languages, LanguageTest,
     ::testing::Values(
-        LanguageCase{"Simplified", &TForm1::N29, "zh_CN", "文件(&F)", "清除所有标签", "载入MP3 (Ctrl+M)",
+        LanguageCase{"Simplified", &TForm1::N29, "zh_CN", "文件(&F)", "清除所有标签", "重新打标签", "载入MP3 (Ctrl+M)",
                      "Lrc保存成功!", "无法打开“", "歌曲名:  /", "是(&Y)"},
-        LanguageCase{"Traditional", &TForm1::N30, "zh_TW", "檔案(&F)", "清除所有標籤", "載入音樂 (Ctrl+M)",
+        LanguageCase{"Traditional", &TForm1::N30, "zh_TW", "檔案(&F)", "清除所有標籤", "重新標記時間", "載入音樂 (Ctrl+M)",
                      "LRC 歌詞儲存成功！", "無法開啟「", "歌名:  /", "是(&Y)"},
-        LanguageCase{"English", &TForm1::English1, "en", "&File", "Clear All Tags", "Load Music (Ctrl+M)",
+        LanguageCase{"English", &TForm1::English1, "en", "&File", "Clear All Tags", "Re-stamp", "Load Music (Ctrl+M)",
                      "LRC file saved.", "Cannot open “", "Song:  /", "&Yes"}),
     [](const auto& info) { return std::string(info.param.name); });
 
