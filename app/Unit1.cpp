@@ -38,6 +38,7 @@
 #include "app/retranslation.h"
 #include "app/seek_bar.h"
 #include "app/sheet_text.h"
+#include "app/waveform_controller.h"
 #include "app/window_icons.h"
 #include "app/word_mode.h"
 #include "lyrics/clock_text.h"
@@ -251,6 +252,7 @@ void TForm1::SetClockRunning(bool running) {
   } else {
     tmr1->stop();
   }
+  waveform_->SetPlaying(running);
 }
 
 void TForm1::ShowClockText(const std::string& clock_text) {
@@ -316,6 +318,7 @@ void TForm1::OpenLyrics(const QString& path) {
 }
 
 void TForm1::OpenMusic(const QString& path) {
+  waveform_->SongChosen(app::FromQt(path));
   transport_.LoadMusic(app::FromQt(path));
   recent_files_.Add(path);
 }

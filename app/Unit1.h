@@ -48,6 +48,8 @@ class SeekBar;
 class TimingTools;
 class WordMode;
 enum class WindowIcon;
+class WaveformController;
+class WaveformView;
 }
 
 // The main window: the lyric sheet, the four header fields, toolbar, menus,
@@ -97,6 +99,7 @@ class TForm1 : public QMainWindow, private playback::TransportView {
   QLabel* Label1 = nullptr;               // the clock text, hidden
   QTimer* tmr1 = nullptr;                 // clock tick
   QTimer* Timer1 = nullptr;               // preview tick
+  app::WaveformView* Waveform = nullptr;
 
   QAction *N2 = nullptr, *LRC1 = nullptr, *MP31 = nullptr, *N4 = nullptr, *N6 = nullptr;
   QAction *N8 = nullptr, *N10 = nullptr, *T1 = nullptr, *V1 = nullptr, *A1 = nullptr;
@@ -104,6 +107,7 @@ class TForm1 : public QMainWindow, private playback::TransportView {
   QAction *N17 = nullptr, *N18 = nullptr, *N29 = nullptr, *N30 = nullptr, *English1 = nullptr;
   QAction *N20 = nullptr, *N21 = nullptr, *N10001 = nullptr, *N10002 = nullptr, *N24 = nullptr;
   QAction *Y1 = nullptr, *Q1 = nullptr;
+  QAction* ShowWaveform = nullptr;
   QMenu* PopupMenu1 = nullptr;
   QAction *N31 = nullptr, *C1 = nullptr, *T2 = nullptr, *V2 = nullptr, *N40 = nullptr, *A2 = nullptr;
   QAction *N36 = nullptr, *N37 = nullptr, *N38 = nullptr, *N39 = nullptr;
@@ -167,6 +171,7 @@ class TForm1 : public QMainWindow, private playback::TransportView {
   QToolButton* AddImageButton(const char* name, int width, app::WindowIcon icon, const char* hint,
                               Handler handler, const QKeySequence& shortcut);
   QWidget* CreateSheetArea();
+  QWidget* CreateWaveform();
   void CreateHeaderPanel();
   QLineEdit* AddHeaderField(const char* label_name, QLabel*& label, const char* caption,
                             const char* edit_name, int left, int width, int previous_right);
@@ -231,4 +236,5 @@ class TForm1 : public QMainWindow, private playback::TransportView {
   // Engaged exactly while the preview is on.
   std::optional<lyrics::SyncTimeline> timeline_;
   std::optional<std::size_t> highlighted_line_;
+  app::WaveformController* waveform_ = nullptr;
 };

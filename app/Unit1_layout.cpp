@@ -31,6 +31,8 @@
 #include "app/retranslation.h"
 #include "app/seek_bar.h"
 #include "app/timing_tools.h"
+#include "app/waveform_controller.h"
+#include "app/waveform_view.h"
 #include "app/window_fonts.h"
 #include "app/window_icons.h"
 #include "app/word_mode.h"
@@ -68,7 +70,9 @@ void TForm1::CreateControls() {
   auto* column = new QVBoxLayout(client);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  column->addWidget(CreateSheetArea(), 1);
+  QWidget* sheet_area = CreateSheetArea();
+  column->addWidget(CreateWaveform());
+  column->addWidget(sheet_area, 1);
   seek_bar_ = new app::SeekBar(transport_, *prompts_, client);
   column->addWidget(seek_bar_);
   CreateHeaderPanel();
@@ -167,6 +171,12 @@ QWidget* TForm1::CreateSheetArea() {
           [this](const QPoint& at) { PopupMenu1->popup(RichEdit1->viewport()->mapToGlobal(at)); });
   stack->addWidget(RichEdit1, 1, 0);
   return area;
+}
+
+QWidget* TForm1::CreateWaveform() {
+  Waveform = new app::WaveformView(this);
+  waveform_ = new app::WaveformController(*Waveform, *RichEdit1, transport_, *prompts_, this);
+  return Waveform;
 }
 
 void TForm1::CreateHeaderPanel() {
@@ -298,6 +308,11 @@ void TForm1::CreateMediaMenus() {
   AddSeparator(media, "N23");
   N24 = AddCommand(media, "N24", QT_TR_NOOP("测试同步"), &TForm1::N24Click, QKeySequence(Qt::Key_F9));
   N24->setCheckable(true);
+  ShowWaveform = media->addAction(tr("显示波形"));
+  ShowWaveform->setObjectName("ShowWaveform");
+  ShowWaveform->setCheckable(true);
+  ShowWaveform->setChecked(true);
+  connect(ShowWaveform, &QAction::toggled, Waveform, &QWidget::setVisible);
   media->addSeparator();
   media->addActions(timing_tools_->MediaActions());
 

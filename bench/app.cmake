@@ -10,6 +10,7 @@ add_executable(app_bench
   app_startup_bench.cpp
   app_timing_bench.cpp
   app_word_bench.cpp
+  app_waveform_bench.cpp
 )
 target_link_libraries(app_bench PRIVATE tarvelo_app audio_fixtures Qt6::Test benchmark::benchmark)
 set_target_properties(app_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+#include <string>
+
+class QTimer;
+
+namespace playback {
+class SongAnalysis;
+}
+
+namespace app {
+
+class WaveformView;
+
+// Owns the analysis of the song loaded last and hands what it has to the view
+// ten times a second: progress and the peaks so far, then all the peaks or why
+// there are none. A new song or the end of the controller cancels the one
+// before, so its peaks never reach the view.
+class SongAnalysisController : public QObject {
+  Q_OBJECT
+
+ public:
+  SongAnalysisController(WaveformView& view, QObject* parent);
+  ~SongAnalysisController() override;
+
+  // Starts analysing path at once, in the background.
+  void Start(const std::string& path);
+  // Cancels the analysis and empties the view.
+  void Stop();
+
+ private:
+  void Poll();
+
+  WaveformView& view_;
+  QTimer* poll_timer_;
+  std::unique_ptr<playback::SongAnalysis> analysis_;
+};
+
+}  // namespace app

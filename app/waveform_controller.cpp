@@ -1,0 +1,93 @@
+#include "app/waveform_controller.h"
+
+#include <QEvent>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTimer>
+
+#include "app/command_guard.h"
+#include "app/plain_text_sheet.h"
+#include "app/song_analysis_controller.h"
+#include "app/tag_markers.h"
+#include "app/waveform_view.h"
+#include "lyrics/tag_positions.h"
+#include "playback/transport.h"
+
+namespace app {
+namespace {
+
+// About 30 frames a second, so the playhead moves smoothly.
+constexpr int kPlayheadTickMs = 33;
+
+}  // namespace
+
+WaveformController::WaveformController(WaveformView& view, QPlainTextEdit& sheet,
+                                       playback::Transport& transport, Prompts& prompts, QObject* parent)
+    : QObject(parent),
+      view_(view),
+      sheet_(sheet),
+      transport_(transport),
+      prompts_(prompts),
+      markers_(new TagMarkers(*sheet.document(), this)),
+      analysis_(new SongAnalysisController(view, this)),
+      playhead_timer_(new QTimer(this)) {
+  view_.SetMarkers(markers_);
+  view_.installEventFilter(this);
+  playhead_timer_->setInterval(kPlayheadTickMs);
+  connect(playhead_timer_, &QTimer::timeout, this, &WaveformController::FollowPlayer);
+  connect(&sheet_, &QPlainTextEdit::cursorPositionChanged, this,
+          [this] { view_.SetCaretLine(sheet_.textCursor().blockNumber()); });
+  connect(&view_, &WaveformView::SeekRequested, this, &WaveformController::Seek);
+  connect(&view_, &WaveformView::MarkerMoved, this, &WaveformController::Retime);
+}
+
+void WaveformController::SongChosen(const std::string& path) {
+  analysis_->Start(path);
+}
+
+void WaveformController::SetPlaying(bool playing) {
+  playing_ = playing;
+  view_.SetPlaying(playing);
+  UpdatePlayheadTimer();
+  FollowPlayer();
+}
+
+bool WaveformController::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show || event->type() == QEvent::Hide) UpdatePlayheadTimer();
+  return QObject::eventFilter(watched, event);
+}
+
+// The timer runs only while there is a moving playhead to show.
+void WaveformController::UpdatePlayheadTimer() {
+  if (playing_ && view_.isVisible()) {
+    playhead_timer_->start();
+  } else {
+    playhead_timer_->stop();
+  }
+}
+
+void WaveformController::FollowPlayer() {
+  view_.SetSongLengthMs(transport_.LengthMs());
+  view_.SetPlayheadMs(transport_.PositionMs());
+}
+
+void WaveformController::Seek(std::int64_t position_ms) {
+  RunGuarded(prompts_, [&] {
+    transport_.SeekMs(position_ms);
+    FollowPlayer();
+  });
+}
+
+// The marker may stand for a line edited since the drag began: the line's
+// tags are read again, and a tag that is gone is left alone.
+void WaveformController::Retime(const TagMarker& marker, std::int64_t time_ms) {
+  RunGuarded(prompts_, [&] {
+    PlainTextSheet sheet(sheet_);
+    if (marker.line >= sheet.LineCount()) return;
+    const std::string line = sheet.Line(marker.line);
+    sheet.ReplaceLine(marker.line,
+                      lyrics::WithTagRetimed(line, static_cast<std::size_t>(marker.tag_index), time_ms));
+  });
+}
+
+}  // namespace app

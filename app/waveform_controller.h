@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+
+#include <cstdint>
+#include <string>
+
+class QPlainTextEdit;
+class QTimer;
+
+namespace playback {
+class Transport;
+}
+
+namespace app {
+
+class Prompts;
+class SongAnalysisController;
+class TagMarkers;
+class WaveformView;
+struct TagMarker;
+
+// Ties the waveform view to the sheet and the transport: the sheet's tags
+// become its markers, the caret line's stand out, the playhead follows the
+// player 30 times a second while playing and shown, a click seeks and a
+// dropped marker retimes its tag as one undo step.
+class WaveformController : public QObject {
+  Q_OBJECT
+
+ public:
+  // Errors of the commands the view gives go to prompts' error box.
+  WaveformController(WaveformView& view, QPlainTextEdit& sheet, playback::Transport& transport,
+                     Prompts& prompts, QObject* parent);
+
+  // A song was chosen: its analysis starts at once, whether or not the
+  // player can open it.
+  void SongChosen(const std::string& path);
+  // The player started or stopped playing.
+  void SetPlaying(bool playing);
+
+  const TagMarkers& Markers() const { return *markers_; }
+
+ private:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void UpdatePlayheadTimer();
+  void FollowPlayer();
+  void Seek(std::int64_t position_ms);
+  void Retime(const TagMarker& marker, std::int64_t time_ms);
+
+  WaveformView& view_;
+  QPlainTextEdit& sheet_;
+  playback::Transport& transport_;
+  Prompts& prompts_;
+  TagMarkers* markers_;
+  SongAnalysisController* analysis_;
+  QTimer* playhead_timer_;
+  bool playing_ = false;
+};
+
+}  // namespace app
