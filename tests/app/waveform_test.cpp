@@ -91,7 +91,7 @@ TEST_F(WaveformTest, ClicksSeekInTheWholeSongAndInTheDetail) {
   QTest::mouseClick(&View(), Qt::LeftButton, {},
                     {static_cast<int>(View().OverviewAxis().X(10'000)), View().OverviewRect().center().y()});
   EXPECT_NEAR(static_cast<double>(form_->PositionMs()), 10'000, View().OverviewAxis().ms_per_px + 50);
-  const std::int64_t target_ms = View().DetailAxis().Ms(View().width() * 3 / 4);
+  const std::int64_t target_ms = View().DetailAxis().Ms(View().width() * 0.75);
   QTest::mouseClick(&View(), Qt::LeftButton, {}, DetailPoint(target_ms));
   EXPECT_NEAR(static_cast<double>(form_->PositionMs()), static_cast<double>(target_ms), PixelMs() + 50);
   EXPECT_TRUE(prompts_->errors.empty());
