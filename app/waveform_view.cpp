@@ -148,7 +148,11 @@ void WaveformView::PaintDetail(QPainter& painter) {
   }
   if (markers_ != nullptr) PaintMarkers(painter, area, axis, *markers_, {caret_line_, drag_});
   if (analysis_ != Analysis::kNone) PaintPlayhead(painter, area, axis.X(playhead_ms_));
-  if (!hover_ || drag_) return;
+  if (drag_) {
+    PaintTimeAt(painter, area, static_cast<int>(axis.X(drag_->time_ms)), drag_->time_ms);
+    return;
+  }
+  if (!hover_) return;
   const bool in_overview = OverviewRect().contains(*hover_);
   const QRect row = in_overview ? OverviewRect() : area;
   if (in_overview && length_ms_ <= 0) return;
@@ -188,9 +192,15 @@ void WaveformView::mousePressEvent(QMouseEvent* event) {
   emit SeekRequested(std::max<std::int64_t>(0, DetailAxis().Ms(at.x())));
 }
 
+// A marker that can be grabbed shows it by the pointer's shape.
 void WaveformView::mouseMoveEvent(QMouseEvent* event) {
   hover_ = event->position().toPoint();
-  if (drag_) drag_->time_ms = DropTime(DetailAxis().Ms(hover_->x()));
+  if (drag_) {
+    drag_->time_ms = DropTime(DetailAxis().Ms(hover_->x()));
+  } else {
+    const bool on_marker = DetailRect().contains(*hover_) && MarkerNear(hover_->x());
+    setCursor(on_marker ? Qt::SizeHorCursor : Qt::ArrowCursor);
+  }
   update();
 }
 
