@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <fstream>
 
@@ -81,6 +82,24 @@ TEST_F(WaveformTest, AMarkerDraggedBeforeTheStartStopsAtZero) {
   SetSheet("[00:01.00]一");
   DragMarker(1'000, -2'000);
   EXPECT_EQ(SheetLines()[0], "[00:00.00]一");
+}
+
+TEST_F(WaveformTest, CtrlWheelZoomsTheDetailFromTwoToSixtySeconds) {
+  const auto wheel = [this](int notches, Qt::KeyboardModifiers modifiers) {
+    const QPointF at = View().DetailRect().center();
+    QWheelEvent event(at, View().mapToGlobal(at), {}, {0, notches * 120}, Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&View(), &event);
+  };
+  EXPECT_EQ(View().DetailSpanMs(), 8'000);
+  wheel(1, Qt::ControlModifier);
+  EXPECT_LT(View().DetailSpanMs(), 8'000);
+  wheel(20, Qt::ControlModifier);
+  EXPECT_EQ(View().DetailSpanMs(), 2'000);
+  wheel(-40, Qt::ControlModifier);
+  EXPECT_EQ(View().DetailSpanMs(), 60'000);
+  wheel(5, Qt::NoModifier);
+  EXPECT_EQ(View().DetailSpanMs(), 60'000);
 }
 
 TEST_F(WaveformTest, ClicksSeekInTheWholeSongAndInTheDetail) {
