@@ -23,8 +23,8 @@ struct TagPosition {
 std::vector<TagPosition> LeadingTagPositions(std::string_view line);
 
 // The line with its leading tag number tag_index (0 for the first) written as
-// "[" + clock text of time_ms + "]"; the rest of the line is kept byte for
-// byte. Unchanged when the line has no such tag.
+// TimeTagText(time_ms); the rest of the line is kept byte for byte. Unchanged
+// when the line has no such tag.
 std::string WithTagRetimed(std::string_view line, std::size_t tag_index, std::int64_t time_ms);
 
 }  // namespace lyrics
