@@ -318,8 +318,9 @@ void TForm1::OpenLyrics(const QString& path) {
 }
 
 void TForm1::OpenMusic(const QString& path) {
-  waveform_->SongChosen(app::FromQt(path));
+  waveform_->ForgetSong();
   transport_.LoadMusic(app::FromQt(path));
+  waveform_->SongLoaded(app::FromQt(path));
   recent_files_.Add(path);
 }
 

@@ -41,9 +41,12 @@ WaveformController::WaveformController(WaveformView& view, QPlainTextEdit& sheet
   connect(&view_, &WaveformView::MarkerMoved, this, &WaveformController::Retime);
 }
 
-void WaveformController::SongChosen(const std::string& path) {
-  analysis_->Start(path);
-}
+void WaveformController::ForgetSong() { analysis_->Stop(); }
+
+// Only after the player's open: the first one loads GStreamer's plugins, and
+// the analysis loading the same plugin in its thread at that moment left the
+// player without its playbin element.
+void WaveformController::SongLoaded(const std::string& path) { analysis_->Start(path); }
 
 void WaveformController::SetPlaying(bool playing) {
   playing_ = playing;

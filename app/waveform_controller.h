@@ -32,9 +32,11 @@ class WaveformController : public QObject {
   WaveformController(WaveformView& view, QPlainTextEdit& sheet, playback::Transport& transport,
                      Prompts& prompts, QObject* parent);
 
-  // A song was chosen: its analysis starts at once, whether or not the
-  // player can open it.
-  void SongChosen(const std::string& path);
+  // Another song is being opened: the last one's analysis ends and the view
+  // empties, so a song the player cannot open leaves no waveform behind.
+  void ForgetSong();
+  // The player has opened the song: its analysis starts at once.
+  void SongLoaded(const std::string& path);
   // The player started or stopped playing.
   void SetPlaying(bool playing);
 

@@ -4,11 +4,13 @@
 
 #include <QAction>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 
 #include <fstream>
 
+#include "app/song_analysis_controller.h"
 #include "app/tag_markers.h"
 #include "app/waveform_view.h"
 #include "lyrics/tag_positions.h"
@@ -39,11 +41,6 @@ class WaveformTest : public WindowTest {
 
   // One pixel of the detail, the precision of a drop.
   double PixelMs() { return View().DetailAxis().ms_per_px; }
-
-  // A generous ceiling, not a speed goal.
-  bool WaitForAnalysis() {
-    return QTest::qWaitFor([this] { return View().PeaksComplete() || !View().Failure().isEmpty(); }, 30'000);
-  }
 
   static std::int64_t PeaksMs(const analysis::PeakBuckets& peaks) {
     return static_cast<std::int64_t>(peaks.size()) * analysis::PeakBuckets::kBucketMs;
@@ -126,20 +123,24 @@ TEST_F(WaveformTest, TwoSongsLoadedQuicklyShowOnlyTheSecondsPeaks) {
         EXPECT_LE(PeaksMs(View().Peaks()), 3'100);
         return View().PeaksComplete() || !View().Failure().isEmpty();
       },
-      30'000);
+      30'000);  // a generous ceiling, not a speed goal
   ASSERT_TRUE(ended);
   ASSERT_TRUE(View().PeaksComplete()) << View().Failure().toStdString();
   EXPECT_NEAR(static_cast<double>(PeaksMs(View().Peaks())), 3'000, 50);
 }
 
-TEST_F(WaveformTest, ASongTheAnalysisCannotReadShowsWhyInTheView) {
-  const std::filesystem::path broken = TempPath("broken.mp3");
-  std::ofstream(broken) << std::string(4'096, '\x5a');
-  prompts_->open_answers.push_back(QString::fromStdString(broken.string()));
-  form_->MP31->trigger();
-  ASSERT_TRUE(WaitForAnalysis());
-  EXPECT_TRUE(View().Failure().startsWith("无法分析波形：")) << View().Failure().toStdString();
-  EXPECT_GT(View().Failure().size(), QString("无法分析波形：").size());
+// The player refuses such a file before the analysis starts, so the
+// controller is given it directly.
+TEST(SongAnalysisController, ASongTheAnalysisCannotReadShowsWhyInTheView) {
+  QTemporaryDir dir;
+  const QString broken = dir.filePath("broken.mp3");
+  std::ofstream(broken.toStdString()) << std::string(4'096, '\x5a');
+  app::WaveformView view;
+  app::SongAnalysisController controller(view, nullptr);
+  controller.Start(broken.toStdString());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Failure().isEmpty(); }, 30'000));
+  EXPECT_TRUE(view.Failure().startsWith("无法分析波形：")) << view.Failure().toStdString();
+  EXPECT_GT(view.Failure().size(), QString("无法分析波形：").size());
 }
 
 TEST_F(WaveformTest, TheMediaMenuHidesAndShowsTheViewAndThePreviewKeepsIt) {
