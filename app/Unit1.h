@@ -38,6 +38,7 @@ class QToolBar;
 class QToolButton;
 
 namespace app {
+class LagCalibration;
 class PlaybackStatus;
 class KaraokeView;
 class SeekBar;
@@ -126,6 +127,7 @@ class TForm1 : public QMainWindow, private playback::TransportView {
   void N10002Click();   // Back 3 s
   void N24Click();      // Sync preview on/off
   void N40Click();      // Insert date and time
+  void CalibrateLag();
   void tmr1Timer();     // Clock tick
   void Timer1Timer();   // Preview tick
 
@@ -194,6 +196,7 @@ class TForm1 : public QMainWindow, private playback::TransportView {
   app::TimingTools* timing_tools_ = nullptr;
   app::WordMode* word_mode_ = nullptr;
   app::KaraokeView* karaoke_ = nullptr;
+  std::unique_ptr<app::LagCalibration> lag_calibration_;
   app::ChineseConverter converter_;
   // The encoding the sheet was loaded in, and so is saved in.
   lyrics::TextEncoding encoding_ = lyrics::TextEncoding::kUtf8;

@@ -272,6 +272,7 @@ void TForm1::CreateMediaMenus() {
   N24->setCheckable(true);
   media->addSeparator();
   media->addActions(timing_tools_->MediaActions());
+  AddCommand(media, "CalibrateLag", tr("校准按键延迟…"), &TForm1::CalibrateLag);
 
   QMenu* help = AddSubmenu(nullptr, "N25", QStringLiteral("帮助(&H)"));
   Y1 = AddCommand(help, "Y1", QStringLiteral("关于(&Y)"), nullptr);

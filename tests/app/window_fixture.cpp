@@ -9,7 +9,10 @@
 
 namespace app_test {
 
-WindowTest::WindowTest() {
+WindowTest::WindowTest() { OpenWindow(); }
+
+void WindowTest::OpenWindow() {
+  form_.reset();
   auto prompts = std::make_unique<ScriptedPrompts>();
   prompts_ = prompts.get();
   form_ = std::make_unique<TForm1>("fakesink sync=true", std::move(prompts));
