@@ -123,6 +123,8 @@ TEST_F(LagWindowTest, AStoredLagComesOffEveryStampAndSurvivesARestart) {
   EXPECT_TRUE(LagNote()->isVisibleTo(form_.get()));
   EXPECT_EQ(LagNote()->text(), "延迟补偿 200 ms");
   EXPECT_EQ(StampAtSixSeconds(), "[00:05.80]这一行");
+  for (int step = 0; step < 10; ++step) form_->findChild<QAction*>("SpeedDown")->trigger();
+  EXPECT_EQ(StampAtSixSeconds(), "[00:05.90]这一行");  // 200 ms of reaction at 0.5x
 
   OpenWindow();
   EXPECT_EQ(LagNote()->text(), "延迟补偿 200 ms");
