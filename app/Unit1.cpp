@@ -31,6 +31,7 @@
 #include "app/file_drop.h"
 #include "app/karaoke_view.h"
 #include "app/lrc_save_target.h"
+#include "app/lag_calibration.h"
 #include "app/plain_text_sheet.h"
 #include "app/playback_status.h"
 #include "app/qt_compat.h"
@@ -60,6 +61,8 @@ TForm1::TForm1(std::string audio_sink, std::unique_ptr<app::Prompts> prompts)
   CreateControls();
   CreateMainMenu();
   CreatePopupMenu();
+  lag_calibration_ = std::make_unique<app::LagCalibration>(*this, *prompts_, settings_, stamp_clock_,
+                                                           *playback_status_, transport_);
   if (!settings_.Problem().isEmpty()) StatusBar1->showMessage(settings_.Problem(), kNoteMs);
   new app::FileDrop(*this, [this](const app::FilesToOpen& files) { OpenFiles(files); });
   FitToWorkArea();
@@ -185,6 +188,8 @@ void TForm1::N10002Click() { transport_.Back3s(); }
 void TForm1::N40Click() {
   app::AppendSheetLine(*RichEdit1, app::DateTimeText(QDateTime::currentDateTime(), QLocale()));
 }
+
+void TForm1::CalibrateLag() { lag_calibration_->Calibrate(); }
 
 void TForm1::tmr1Timer() { transport_.ClockTick(); }
 

@@ -42,6 +42,7 @@ class QToolBar;
 class QToolButton;
 
 namespace app {
+class LagCalibration;
 class PlaybackStatus;
 class KaraokeView;
 class SeekBar;
@@ -142,6 +143,7 @@ class TForm1 : public QMainWindow, private playback::TransportView {
   void Y1Click();       // About
   void Q1Click();       // Contact the author
   void N40Click();      // Insert date and time
+  void CalibrateLag();
   void tmr1Timer();     // Clock tick
   void Timer1Timer();   // Preview tick
 
@@ -223,6 +225,7 @@ class TForm1 : public QMainWindow, private playback::TransportView {
   app::TimingTools* timing_tools_ = nullptr;
   app::WordMode* word_mode_ = nullptr;
   app::KaraokeView* karaoke_ = nullptr;
+  std::unique_ptr<app::LagCalibration> lag_calibration_;
   app::ChineseConverter converter_;
   // The encoding the sheet was loaded in, and so is saved in.
   lyrics::TextEncoding encoding_ = lyrics::TextEncoding::kUtf8;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 class QLabel;
 class QStatusBar;
 class QString;
@@ -7,7 +9,8 @@ class QString;
 namespace app {
 
 // Playback notes at the right of the status bar, beside the form's panels:
-// the speed while it is not 1x, and a warning about the playing song.
+// the lag taken off stamps and the speed while they matter, and a warning
+// about the playing song.
 class PlaybackStatus {
  public:
   // The labels belong to bar.
@@ -16,8 +19,11 @@ class PlaybackStatus {
   void ShowSpeed(double speed);
   // Empty hides it.
   void ShowWarning(const QString& text);
+  // The lag taken off stamps; shown while it is not 0.
+  void ShowLag(std::int64_t lag_ms);
 
  private:
+  QLabel* lag_;
   QLabel* speed_;
   QLabel* warning_;
 };

@@ -1,5 +1,6 @@
 #include "app/stamp_clock.h"
 
+#include "lyrics/lag_estimate.h"
 #include "playback/transport.h"
 
 namespace app {
@@ -9,7 +10,7 @@ StampClock::StampClock(const playback::Transport& transport) : transport_(transp
 // Read at the press, not from the last clock tick, which may be a second old.
 std::optional<std::int64_t> StampClock::StampMsNow() const {
   if (!transport_.MusicChosen()) return std::nullopt;
-  return transport_.PositionMs();
+  return lyrics::CompensatedStampMs(transport_.PositionMs(), lag_ms_, transport_.Speed());
 }
 
 }  // namespace app

@@ -17,11 +17,17 @@ class StampClock {
   explicit StampClock(const playback::Transport& transport);
 
   // The song time in ms for a stamp made at this moment: the player's position
-  // at the press. nullopt when no music is chosen.
+  // at the press less the user's lag, scaled by the playback speed, never
+  // below 0. nullopt when no music is chosen.
   std::optional<std::int64_t> StampMsNow() const;
+
+  // The user's key lag in wall-clock ms (0 to 500), taken off every stamp.
+  void SetLagMs(std::int64_t lag_ms) { lag_ms_ = lag_ms; }
+  std::int64_t LagMs() const { return lag_ms_; }
 
  private:
   const playback::Transport& transport_;
+  std::int64_t lag_ms_ = 0;
 };
 
 }  // namespace app

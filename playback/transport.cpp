@@ -235,6 +235,8 @@ std::int64_t Transport::PositionMs() const {
   return MusicChosen() ? impl_->player->PositionMs() : 0;
 }
 
+const std::string& Transport::AudioSink() const { return impl_->audio_sink; }
+
 std::int64_t Transport::LengthMs() const { return MusicChosen() ? impl_->player->LengthMs() : 0; }
 
 }  // namespace playback

@@ -60,6 +60,9 @@ class Transport {
   std::int64_t PositionMs() const;
   // The song's length; 0 when no music is open or it is not known yet.
   std::int64_t LengthMs() const;
+  // The sink description songs play through, for other sounds that must
+  // take the same way (the lag calibration's clicks).
+  const std::string& AudioSink() const;
 
  private:
   struct Impl;

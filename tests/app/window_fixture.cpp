@@ -17,6 +17,11 @@ WindowTest::WindowTest() {
     settings.SetRecentFiles({});
     settings.SetLastFolder({});
   }
+  OpenWindow();
+}
+
+void WindowTest::OpenWindow() {
+  form_.reset();
   auto prompts = std::make_unique<ScriptedPrompts>();
   prompts_ = prompts.get();
   form_ = std::make_unique<TForm1>("fakesink sync=true", std::move(prompts));

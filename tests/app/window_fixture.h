@@ -23,6 +23,10 @@ class WindowTest : public ::testing::Test {
  protected:
   WindowTest();
 
+  // A new window in place of the old one (closed without asking), as after a
+  // restart: it reads the settings afresh.
+  void OpenWindow();
+
   // The sheet's text replaced; the caret at the start of the first line.
   void SetSheet(const QString& text);
   QStringList SheetLines() const;

@@ -1,0 +1,139 @@
+// The lag calibration: the dialog's estimate from presses, the lag taken off
+// stamps, and the lag kept across a restart.
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "app/calibration_dialog.h"
+#include "tests/app/scripted_prompts.h"
+#include "tests/app/window_fixture.h"
+
+namespace app_test {
+namespace {
+
+class CalibrationDialogTest : public ::testing::Test {
+ protected:
+  CalibrationDialogTest() {
+    std::mt19937 random(7);
+    dialog_ = std::make_unique<app::CalibrationDialog>(nullptr, prompts_, "fakesink sync=true",
+                                                       kOldLagMs, app::RandomClickTrack(random));
+    dialog_->show();
+  }
+
+  QString Result() const { return dialog_->findChild<QLabel*>("CalibrationResult")->text(); }
+
+  static constexpr std::int64_t kOldLagMs = 120;
+  ScriptedPrompts prompts_;
+  std::unique_ptr<app::CalibrationDialog> dialog_;
+};
+
+// A press for every click but one, 190-210 ms late, and one slip nearly half
+// a second late: the slip is dropped and the median offered.
+TEST_F(CalibrationDialogTest, OffersTheMedianLagOfTheUsablePresses) {
+  dialog_->StartMeasurement();
+  const std::vector<std::int64_t>& clicks = dialog_->Track().click_ms;
+  ASSERT_EQ(clicks.size(), 16U);
+  for (std::size_t i = 1; i < clicks.size(); ++i) {
+    const std::int64_t late_ms = i == 5 ? 480 : 190 + static_cast<std::int64_t>(i % 5) * 5;
+    dialog_->RecordPress(clicks[i] + late_ms);
+  }
+  dialog_->FinishMeasurement();
+  EXPECT_EQ(dialog_->LagMs(), 200);
+  EXPECT_TRUE(Result().contains("测得延迟 200 ms")) << Result().toStdString();
+  EXPECT_TRUE(Result().contains("14 次")) << Result().toStdString();
+  EXPECT_TRUE(prompts_.errors.empty());
+}
+
+TEST_F(CalibrationDialogTest, FewerThanEightPressesKeepTheOldLag) {
+  dialog_->StartMeasurement();
+  for (int i = 0; i < 5; ++i) dialog_->RecordPress(dialog_->Track().click_ms[i] + 200);
+  dialog_->FinishMeasurement();
+  EXPECT_EQ(dialog_->LagMs(), kOldLagMs);
+  EXPECT_TRUE(Result().contains("只有 5 次")) << Result().toStdString();
+}
+
+// F2 and Space count where the clicks play: near the first click (at 1 s)
+// both presses are usable; before Start nothing counts.
+TEST_F(CalibrationDialogTest, F2AndSpaceCountAtThePlayersPosition) {
+  QTest::keyClick(dialog_.get(), Qt::Key_F2);
+  dialog_->StartMeasurement();
+  QTest::qWait(900);
+  QTest::keyClick(dialog_.get(), Qt::Key_F2);
+  QTest::keyClick(dialog_.get(), Qt::Key_Space);
+  dialog_->FinishMeasurement();
+  EXPECT_TRUE(Result().contains("只有 2 次")) << Result().toStdString();
+}
+
+// Each test's window remembers into its own folder.
+class LagWindowTest : public WindowTest {
+ protected:
+  LagWindowTest() : config_home_(qgetenv("XDG_CONFIG_HOME")) {
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(temp_.path()));
+    OpenWindow();
+  }
+  ~LagWindowTest() override {
+    form_.reset();
+    qputenv("XDG_CONFIG_HOME", config_home_);
+  }
+
+  // Through the menu, answering the dialog as a user who types a lag.
+  void CalibrateByTyping(int lag_ms) {
+    QTimer::singleShot(0, [lag_ms] {
+      auto* dialog = qobject_cast<app::CalibrationDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      dialog->findChild<QSpinBox*>("LagSpinBox")->setValue(lag_ms);
+      dialog->accept();
+    });
+    form_->findChild<QAction*>("CalibrateLag")->trigger();
+    // The offscreen platform gives the window back no activation.
+    QApplication::setActiveWindow(form_.get());
+    form_->RichEdit1->setFocus();
+  }
+
+  QLabel* LagNote() const { return form_->findChild<QLabel*>("LagNote"); }
+
+  // F2 on a song paused at 6 s.
+  QString StampAtSixSeconds() {
+    LoadSong(TestSong());
+    form_->N20->trigger();  // pause
+    form_->N10001->trigger();
+    form_->N10001->trigger();
+    SetSheet("这一行");
+    Press(Qt::Key_F2);
+    return SheetLines().front();
+  }
+
+  QByteArray config_home_;
+};
+
+TEST_F(LagWindowTest, AStoredLagComesOffEveryStampAndSurvivesARestart) {
+  EXPECT_FALSE(LagNote()->isVisibleTo(form_.get()));
+  EXPECT_EQ(StampAtSixSeconds(), "[00:06.00]这一行");
+
+  CalibrateByTyping(200);
+  EXPECT_TRUE(LagNote()->isVisibleTo(form_.get()));
+  EXPECT_EQ(LagNote()->text(), "延迟补偿 200 ms");
+  EXPECT_EQ(StampAtSixSeconds(), "[00:05.80]这一行");
+  for (int step = 0; step < 10; ++step) form_->findChild<QAction*>("SpeedDown")->trigger();
+  EXPECT_EQ(StampAtSixSeconds(), "[00:05.90]这一行");  // 200 ms of reaction at 0.5x
+
+  OpenWindow();
+  EXPECT_EQ(LagNote()->text(), "延迟补偿 200 ms");
+  EXPECT_EQ(StampAtSixSeconds(), "[00:05.80]这一行");
+
+  CalibrateByTyping(0);
+  OpenWindow();
+  EXPECT_FALSE(LagNote()->isVisibleTo(form_.get()));
+}
+
+}  // namespace
+}  // namespace app_test
