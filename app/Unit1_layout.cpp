@@ -315,7 +315,7 @@ void TForm1::CreateMediaMenus() {
   connect(ShowWaveform, &QAction::toggled, Waveform, &QWidget::setVisible);
   media->addSeparator();
   media->addActions(timing_tools_->MediaActions());
-  AddCommand(media, "CalibrateLag", tr("校准按键延迟…"), &TForm1::CalibrateLag);
+  AddCommand(media, "CalibrateLag", QT_TR_NOOP("校准按键延迟…"), &TForm1::CalibrateLag);
 
   QMenu* help = AddSubmenu(nullptr, "N25", QT_TR_NOOP("帮助(&H)"));
   Y1 = AddCommand(help, "Y1", QT_TR_NOOP("关于(&Y)"), &TForm1::Y1Click);
