@@ -28,6 +28,7 @@
 #include "app/convert_in_pieces.h"
 #include "app/core_text.h"
 #include "app/date_time_text.h"
+#include "app/draft_offer.h"
 #include "app/file_drop.h"
 #include "app/karaoke_view.h"
 #include "app/lrc_save_target.h"
@@ -39,10 +40,12 @@
 #include "app/retranslation.h"
 #include "app/seek_bar.h"
 #include "app/sheet_text.h"
+#include "app/unsaved_changes.h"
 #include "app/waveform_controller.h"
 #include "app/window_icons.h"
 #include "app/word_mode.h"
 #include "lyrics/clock_text.h"
+#include "lyrics/draft_text.h"
 #include "lyrics/tag_commands.h"
 
 namespace {
@@ -53,7 +56,7 @@ constexpr int kNoteMs = 15'000;
 
 }  // namespace
 
-TForm1::TForm1(std::string audio_sink, std::unique_ptr<app::Prompts> prompts)
+TForm1::TForm1(std::string audio_sink, std::unique_ptr<app::Prompts> prompts, const app::DraftKeeping& drafts)
     : prompts_(prompts ? std::move(prompts) : std::make_unique<app::QtPrompts>(this, settings_)),
       transport_(*this, std::move(audio_sink)) {
   setObjectName("Form1");
@@ -72,6 +75,7 @@ TForm1::TForm1(std::string audio_sink, std::unique_ptr<app::Prompts> prompts)
   // lyrics edited since.
   connect(RichEdit1->document(), &QTextDocument::contentsChanged, this,
           [this] { session_end_approved_ = false; });
+  KeepDrafts(drafts);
   RichEdit1->setFocus();
   FormCreate();
 }
@@ -124,6 +128,7 @@ void TForm1::N2Click() {
   stand_ins_ = {};
   word_mode_->SetFileSyntax(lyrics::InlineSyntax::kA2);
   lyric_file_.clear();
+  unsaved_->MarkSaved();
   ShowCaption();
 }
 
@@ -245,6 +250,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
   bool may_close = false;
   app::RunGuarded(*prompts_, [&] { may_close = FormCloseQuery(); });
   event->setAccepted(may_close);
+  if (may_close) draft_keeper_->Discard();
 }
 
 void TForm1::SetPlayCaption(const std::string& caption) { app::TranslateCore(N20, "text", caption); }
@@ -299,7 +305,10 @@ void TForm1::RunGuarded(Handler handler) {
 // At log-off the session manager asks first; its answer stands for the close
 // that follows.
 void TForm1::AnswerSessionEnd(QSessionManager& manager) {
-  if (!manager.allowsInteraction()) return;
+  if (!manager.allowsInteraction()) {
+    draft_keeper_->WriteNow();
+    return;
+  }
   bool may_end = false;
   app::RunGuarded(*prompts_, [&] { may_end = FormCloseQuery(); });
   manager.release();
@@ -317,6 +326,7 @@ lyrics::LrcHeader TForm1::Header() const {
 
 void TForm1::OpenLyrics(const QString& path) {
   ShowLyrics(lyrics::LoadLyricsFile(app::ToPath(path)));
+  unsaved_->MarkSaved();
   lyric_file_ = path;
   ShowCaption();
   recent_files_.Add(path);
@@ -324,7 +334,9 @@ void TForm1::OpenLyrics(const QString& path) {
 
 void TForm1::OpenMusic(const QString& path) {
   waveform_->ForgetSong();
+  song_path_.clear();
   transport_.LoadMusic(app::FromQt(path));
+  song_path_ = app::FromQt(path);
   waveform_->SongLoaded(app::FromQt(path));
   recent_files_.Add(path);
 }
@@ -359,6 +371,7 @@ bool TForm1::SaveSheet(lyrics::SaveVariant variant,
   lyric_file_ = app::ToQt(target->string());
   ShowCaption();
   recent_files_.Add(lyric_file_);
+  unsaved_->MarkSaved();
   return true;
 }
 
@@ -373,6 +386,30 @@ void TForm1::ExportPlainLrc() {
   if (SaveSheet(lyrics::SaveVariant::kPlain, lyrics::WithoutInlineTags)) {
     prompts_->Inform(QStringLiteral("Lrc保存成功!"));
   }
+}
+
+// Unsaved changes are kept as a draft; one left by a program that died is
+// offered once the window is up.
+void TForm1::KeepDrafts(const app::DraftKeeping& drafts) {
+  unsaved_ = new app::UnsavedChanges(*RichEdit1, {Edit1, Edit2, Edit3, Edit4}, this);
+  draft_keeper_ = std::make_unique<app::DraftKeeper>(drafts, *unsaved_, [this] {
+    return app::DraftSnapshot{RichEdit1->document()->toRawText(), stand_ins_, Header(), encoding_, song_path_,
+                              RichEdit1->textCursor().blockNumber()};
+  });
+  connect(draft_keeper_.get(), &app::DraftKeeper::WriteFailed, this,
+          [this](const QString& message) { StatusBar1->showMessage(message, kNoteMs); });
+  if (!draft_keeper_->Store().Problem().isEmpty()) StatusBar1->showMessage(draft_keeper_->Store().Problem(), kNoteMs);
+  QTimer::singleShot(0, this, [this] { RunGuarded(&TForm1::OfferDraft); });
+}
+
+// The recovered sheet is saved nowhere yet: it counts as changed.
+void TForm1::OfferDraft() {
+  const std::optional<lyrics::Draft> draft = app::OfferLeftDrafts(draft_keeper_->Store(), *prompts_);
+  if (!draft) return;
+  ShowLyrics(lyrics::LoadedFromDraft(*draft));
+  unsaved_->MarkUnsaved();
+  app::PutCaretOnLine(*RichEdit1, draft->caret_line);
+  if (!draft->song_path.empty() && std::filesystem::exists(draft->song_path)) OpenMusic(app::ToQt(draft->song_path));
 }
 
 // With the preview showing, the change is made on the hidden sheet and the

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "app/chinese_converter.h"
+#include "app/draft_keeper.h"
 #include "app/file_kinds.h"
 #include "app/language_manager.h"
 #include "app/prompts.h"
@@ -49,6 +50,7 @@ class SeekBar;
 class TimingTools;
 class WordMode;
 enum class WindowIcon;
+class UnsavedChanges;
 class WaveformController;
 class WaveformView;
 }
@@ -63,8 +65,10 @@ class TForm1 : public QMainWindow, private playback::TransportView {
  public:
   // audio_sink: a GStreamer sink description for the player ("fakesink
   // sync=true" in tests), empty for the desktop's own. prompts: the dialogs and
-  // message boxes; the real ones when null.
-  explicit TForm1(std::string audio_sink = {}, std::unique_ptr<app::Prompts> prompts = nullptr);
+  // message boxes; the real ones when null. drafts: where and how often
+  // recovery drafts are kept.
+  explicit TForm1(std::string audio_sink = {}, std::unique_ptr<app::Prompts> prompts = nullptr,
+                  const app::DraftKeeping& drafts = {});
   ~TForm1() override;
 
   // 1 while a song plays and the clock runs, else 0.
@@ -205,6 +209,8 @@ class TForm1 : public QMainWindow, private playback::TransportView {
   // The word-timed sheet saved in one inline syntax, or as plain LRC.
   void SaveInSyntax(lyrics::InlineSyntax syntax);
   void ExportPlainLrc();
+  void KeepDrafts(const app::DraftKeeping& drafts);
+  void OfferDraft();
   void FocusSheetUnlessHidden();
   void ConvertSheet(std::string (app::ChineseConverter::*convert)(std::string_view));
   void EnterPreview();
@@ -231,6 +237,10 @@ class TForm1 : public QMainWindow, private playback::TransportView {
   lyrics::TextEncoding encoding_ = lyrics::TextEncoding::kUtf8;
   // The stand-ins of the characters the editor cannot hold, for the sheet loaded last.
   lyrics::SeparatorStandIns stand_ins_;
+  // The song loaded last, for the draft; empty when none is open.
+  std::string song_path_;
+  app::UnsavedChanges* unsaved_ = nullptr;
+  std::unique_ptr<app::DraftKeeper> draft_keeper_;
   // The session manager already had its answer for the sheet as it stands:
   // closing asks no more until the sheet changes.
   bool session_end_approved_ = false;

@@ -35,6 +35,11 @@ QString SheetText(const QPlainTextEdit& editor) {
 
 bool IsSheetEmpty(const QPlainTextEdit& editor) { return editor.document()->isEmpty(); }
 
+void PutCaretOnLine(QPlainTextEdit& editor, int line) {
+  const QTextDocument& document = *editor.document();
+  editor.setTextCursor(QTextCursor(document.findBlockByNumber(std::clamp(line, 0, document.blockCount() - 1))));
+}
+
 void LoadSheet(QPlainTextEdit& editor, const lyrics::SheetLines& lines) {
   editor.setPlainText(ToQt(lyrics::JoinLines(lines, "\n")));
 }

@@ -19,6 +19,9 @@ QString SheetText(const QPlainTextEdit& editor);
 
 bool IsSheetEmpty(const QPlainTextEdit& editor);
 
+// The caret at the start of the line, or of the last line if there are fewer.
+void PutCaretOnLine(QPlainTextEdit& editor, int line);
+
 // A fresh document holding these lines; the caret at the start; no undo history.
 void LoadSheet(QPlainTextEdit& editor, const lyrics::SheetLines& lines);
 

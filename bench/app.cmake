@@ -4,6 +4,7 @@ find_package(Qt6 REQUIRED COMPONENTS Test)
 add_executable(app_bench
   app_bench_main.cpp
   app_bench_window.cpp
+  app_draft_bench.cpp
   app_memory_probe.cpp
   app_preview_bench.cpp
   app_sheet_bench.cpp

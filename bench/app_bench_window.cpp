@@ -23,7 +23,8 @@ void ThrowOnError(const app_test::ScriptedPrompts& prompts) {
 BenchWindow::BenchWindow() {
   auto scripted = std::make_unique<app_test::ScriptedPrompts>();
   prompts = scripted.get();
-  form = std::make_unique<TForm1>("fakesink sync=true", std::move(scripted));
+  form = std::make_unique<TForm1>("fakesink sync=true", std::move(scripted),
+                                  app::DraftKeeping{std::filesystem::path(ScratchDir().path().toStdString()) / "recovery"});
   form->show();
   QApplication::setActiveWindow(form.get());
   if (!QTest::qWaitForWindowExposed(form.get())) throw std::runtime_error("window not shown");

@@ -18,6 +18,8 @@ struct LrcHeader {
   std::string artist;
   std::string album;
   std::string editor;
+
+  bool operator==(const LrcHeader&) const = default;
 };
 
 // What a lyric file yields. Header values come from the file's leading [ti:],

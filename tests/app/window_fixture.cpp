@@ -24,7 +24,8 @@ void WindowTest::OpenWindow() {
   form_.reset();
   auto prompts = std::make_unique<ScriptedPrompts>();
   prompts_ = prompts.get();
-  form_ = std::make_unique<TForm1>("fakesink sync=true", std::move(prompts));
+  form_ = std::make_unique<TForm1>("fakesink sync=true", std::move(prompts),
+                                   app::DraftKeeping{drafts_.path().toStdString()});
   form_->show();
   form_->activateWindow();
   QApplication::setActiveWindow(form_.get());

@@ -45,6 +45,8 @@ class WindowTest : public ::testing::Test {
   std::filesystem::path TempPath(const char* name) const;
 
   QTemporaryDir temp_;
+  // The window's recovery drafts, apart from the files a test writes.
+  QTemporaryDir drafts_;
   ScriptedPrompts* prompts_;  // owned by form_
   std::unique_ptr<TForm1> form_;
 };
