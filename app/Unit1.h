@@ -44,6 +44,7 @@ class QToolButton;
 
 namespace app {
 class LagCalibration;
+class OnsetSnapping;
 class PlaybackStatus;
 class KaraokeView;
 class SeekBar;
@@ -232,6 +233,7 @@ class TForm1 : public QMainWindow, private playback::TransportView {
   app::WordMode* word_mode_ = nullptr;
   app::KaraokeView* karaoke_ = nullptr;
   std::unique_ptr<app::LagCalibration> lag_calibration_;
+  app::OnsetSnapping* onset_snapping_ = nullptr;
   app::ChineseConverter converter_;
   // The encoding the sheet was loaded in, and so is saved in.
   lyrics::TextEncoding encoding_ = lyrics::TextEncoding::kUtf8;

@@ -26,11 +26,13 @@
 #include "app/karaoke_view.h"
 #include "app/line_break_keys.h"
 #include "app/next_unit_highlight.h"
+#include "app/onset_snapping.h"
 #include "app/playback_status.h"
 #include "app/recent_files_menu.h"
 #include "app/retranslation.h"
 #include "app/seek_bar.h"
 #include "app/timing_tools.h"
+#include "app/song_analysis_controller.h"
 #include "app/waveform_controller.h"
 #include "app/waveform_view.h"
 #include "app/window_fonts.h"
@@ -176,6 +178,11 @@ QWidget* TForm1::CreateSheetArea() {
 QWidget* TForm1::CreateWaveform() {
   Waveform = new app::WaveformView(this);
   waveform_ = new app::WaveformController(*Waveform, *RichEdit1, transport_, *prompts_, this);
+  onset_snapping_ = new app::OnsetSnapping(settings_, this);
+  stamp_clock_.SetSnapping(onset_snapping_);
+  Waveform->SetSnapping(onset_snapping_);
+  connect(&waveform_->Analysis(), &app::SongAnalysisController::OnsetsFound, onset_snapping_,
+          &app::OnsetSnapping::SetOnsets);
   return Waveform;
 }
 
@@ -316,6 +323,7 @@ void TForm1::CreateMediaMenus() {
   media->addSeparator();
   media->addActions(timing_tools_->MediaActions());
   AddCommand(media, "CalibrateLag", QT_TR_NOOP("校准按键延迟…"), &TForm1::CalibrateLag);
+  media->addAction(onset_snapping_->Switch());
 
   QMenu* help = AddSubmenu(nullptr, "N25", QT_TR_NOOP("帮助(&H)"));
   Y1 = AddCommand(help, "Y1", QT_TR_NOOP("关于(&Y)"), &TForm1::Y1Click);

@@ -74,6 +74,7 @@ void CalibrationDialog::StartMeasurement() {
     player_->Open(wav.string());
   }
   presses_ms_.clear();
+  emit ClicksStarting();
   player_->SeekMs(0);
   player_->Play();
   SetMeasuring(true);

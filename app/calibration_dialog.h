@@ -47,6 +47,10 @@ class CalibrationDialog : public QDialog {
   // Works out the lag from the presses; the end of the track calls it.
   void FinishMeasurement();
 
+ signals:
+  // The clicks are about to play: anything else sounding would mask them.
+  void ClicksStarting();
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "app/calibration_dialog.h"
+#include "app/command_guard.h"
 #include "app/playback_status.h"
 #include "app/settings.h"
 #include "app/stamp_clock.h"
@@ -20,7 +21,7 @@ const QString kLagKey = QStringLiteral("calibration/lag_ms");
 
 LagCalibration::LagCalibration(QWidget& window, Prompts& prompts, Settings& settings,
                                StampClock& stamp_clock, PlaybackStatus& status,
-                               const playback::Transport& transport)
+                               playback::Transport& transport)
     : window_(window),
       prompts_(prompts),
       settings_(settings),
@@ -35,6 +36,11 @@ void LagCalibration::Calibrate() {
   std::mt19937 random{std::random_device{}()};
   CalibrationDialog dialog(&window_, prompts_, transport_.AudioSink(), stamp_clock_.LagMs(),
                            RandomClickTrack(random));
+  QObject::connect(&dialog, &CalibrationDialog::ClicksStarting, &dialog, [this] {
+    RunGuarded(prompts_, [this] {
+      if (transport_.PlayState() == 1) transport_.PlayPause();
+    });
+  });
   if (dialog.exec() != QDialog::Accepted) return;
   settings_.SetNumber(kLagKey, static_cast<double>(dialog.LagMs()));
   Use(dialog.LagMs());

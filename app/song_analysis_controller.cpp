@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include <utility>
+
 #include "app/qt_compat.h"
 #include "app/waveform_view.h"
 #include "playback/playback_error.h"
@@ -40,6 +42,7 @@ void SongAnalysisController::Stop() {
   poll_timer_->stop();
   analysis_.reset();
   view_.ShowNoSong();
+  emit OnsetsFound({});
 }
 
 // A song that cannot be analysed is no error of the command that loaded it:
@@ -51,7 +54,9 @@ void SongAnalysisController::Poll() {
   }
   poll_timer_->stop();
   try {
-    view_.ShowPeaks(analysis_->Result().peaks);
+    analysis::AudioAnalysis result = analysis_->Result();
+    view_.ShowPeaks(std::move(result.peaks));
+    emit OnsetsFound(result.onsets_ms);
   } catch (const playback::PlaybackError& error) {
     view_.ShowFailure(tr("无法分析波形：") + ToQt(error.what()));
   }

@@ -2,8 +2,10 @@
 
 #include <QObject>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QTimer;
 
@@ -17,7 +19,7 @@ class WaveformView;
 
 // Owns the analysis of the song loaded last and hands what it has to the view
 // ten times a second: progress and the peaks so far, then all the peaks or why
-// there are none. A new song or the end of the controller cancels the one
+// there are none, and the song's onsets to whoever wants them. A new song or the end of the controller cancels the one
 // before, so its peaks never reach the view.
 class SongAnalysisController : public QObject {
   Q_OBJECT
@@ -30,6 +32,11 @@ class SongAnalysisController : public QObject {
   void Start(const std::string& path);
   // Cancels the analysis and empties the view.
   void Stop();
+
+ signals:
+  // The song's onsets, ascending, once its analysis is done; empty when the
+  // song is forgotten or its analysis failed.
+  void OnsetsFound(const std::vector<std::int64_t>& onsets_ms);
 
  private:
   void Poll();

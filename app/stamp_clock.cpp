@@ -1,5 +1,6 @@
 #include "app/stamp_clock.h"
 
+#include "app/onset_snapping.h"
 #include "lyrics/lag_estimate.h"
 #include "playback/transport.h"
 
@@ -10,7 +11,8 @@ StampClock::StampClock(const playback::Transport& transport) : transport_(transp
 // Read at the press, not from the last clock tick, which may be a second old.
 std::optional<std::int64_t> StampClock::StampMsNow() const {
   if (!transport_.MusicChosen()) return std::nullopt;
-  return lyrics::CompensatedStampMs(transport_.PositionMs(), lag_ms_, transport_.Speed());
+  const std::int64_t stamp_ms = lyrics::CompensatedStampMs(transport_.PositionMs(), lag_ms_, transport_.Speed());
+  return snapping_ != nullptr ? snapping_->Snap(stamp_ms) : stamp_ms;
 }
 
 }  // namespace app

@@ -41,6 +41,7 @@ class WaveformController : public QObject {
   void SetPlaying(bool playing);
 
   const TagMarkers& Markers() const { return *markers_; }
+  SongAnalysisController& Analysis() const { return *analysis_; }
 
  private:
   bool eventFilter(QObject* watched, QEvent* event) override;

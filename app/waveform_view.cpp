@@ -8,6 +8,9 @@
 #include <cmath>
 #include <utility>
 
+#include "app/onset_snapping.h"
+#include "app/snap_painting.h"
+
 namespace app {
 namespace {
 
@@ -36,6 +39,12 @@ void WaveformView::SetMarkers(const TagMarkers* markers) {
   if (markers_ != nullptr) disconnect(markers_, nullptr, this, nullptr);
   markers_ = markers;
   if (markers_ != nullptr) connect(markers_, &TagMarkers::MarkersChanged, this, qOverload<>(&QWidget::update));
+  update();
+}
+
+void WaveformView::SetSnapping(const OnsetSnapping* snapping) {
+  snapping_ = snapping;
+  connect(snapping_, &OnsetSnapping::Changed, this, qOverload<>(&QWidget::update));
   update();
 }
 
@@ -146,6 +155,7 @@ void WaveformView::PaintDetail(QPainter& painter) {
     case Analysis::kFailed: PaintNotice(painter, area, failure_); break;
     default: PaintPeaks(painter, area, axis, peaks_, kPeakColor); break;
   }
+  if (snapping_ != nullptr) PaintOnsetsAndSnap(painter, area, axis, snapping_->OnsetsMs(), snapping_->LastSnap());
   if (markers_ != nullptr) PaintMarkers(painter, area, axis, *markers_, {caret_line_, drag_});
   if (analysis_ != Analysis::kNone) PaintPlayhead(painter, area, axis.X(playhead_ms_));
   if (drag_) {

@@ -13,6 +13,8 @@
 
 namespace app {
 
+class OnsetSnapping;
+
 // The song's waveform in two rows: the whole song, thin, on top, and below it
 // a detail around the playhead with a marker for every time tag of the sheet.
 // A click in either row asks to seek there; a marker dragged in the detail
@@ -33,6 +35,9 @@ class WaveformView : public QWidget {
   // The markers drawn, repainted as they change; they must outlive the view.
   void SetMarkers(const TagMarkers* markers);
   const TagMarkers* Markers() const { return markers_; }
+  // The onsets drawn as faint ticks in the detail, and the last snapped stamp;
+  // repainted as they change. It must outlive the view.
+  void SetSnapping(const OnsetSnapping* snapping);
   void SetCaretLine(int line);
   void SetSongLengthMs(std::int64_t length_ms);
   void SetPlayheadMs(std::int64_t position_ms);
@@ -85,6 +90,7 @@ class WaveformView : public QWidget {
   static std::int64_t DropTime(std::int64_t ms);
 
   const TagMarkers* markers_ = nullptr;
+  const OnsetSnapping* snapping_ = nullptr;
   int caret_line_ = -1;
   std::int64_t length_ms_ = 0;
   std::int64_t playhead_ms_ = 0;

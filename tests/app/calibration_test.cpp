@@ -1,5 +1,5 @@
 // The lag calibration: the dialog's estimate from presses, the lag taken off
-// stamps, and the lag kept across a restart.
+// stamps, the lag kept across a restart, and the song paused by the clicks.
 
 #include <QAction>
 #include <QApplication>
@@ -73,18 +73,8 @@ TEST_F(CalibrationDialogTest, F2AndSpaceCountAtThePlayersPosition) {
   EXPECT_TRUE(Result().contains("只有 2 次")) << Result().toStdString();
 }
 
-// Each test's window remembers into its own folder.
-class LagWindowTest : public WindowTest {
+class LagWindowTest : public OwnSettingsWindowTest {
  protected:
-  LagWindowTest() : config_home_(qgetenv("XDG_CONFIG_HOME")) {
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(temp_.path()));
-    OpenWindow();
-  }
-  ~LagWindowTest() override {
-    form_.reset();
-    qputenv("XDG_CONFIG_HOME", config_home_);
-  }
-
   // Through the menu, answering the dialog as a user who types a lag.
   void CalibrateByTyping(int lag_ms) {
     QTimer::singleShot(0, [lag_ms] {
@@ -105,14 +95,13 @@ class LagWindowTest : public WindowTest {
   QString StampAtSixSeconds() {
     LoadSong(TestSong());
     form_->N20->trigger();  // pause
+    form_->N10002->trigger();  // back to the start, wherever the pause came
     form_->N10001->trigger();
     form_->N10001->trigger();
     SetSheet("这一行");
     Press(Qt::Key_F2);
     return SheetLines().front();
   }
-
-  QByteArray config_home_;
 };
 
 TEST_F(LagWindowTest, AStoredLagComesOffEveryStampAndSurvivesARestart) {
@@ -133,6 +122,26 @@ TEST_F(LagWindowTest, AStoredLagComesOffEveryStampAndSurvivesARestart) {
   CalibrateByTyping(0);
   OpenWindow();
   EXPECT_FALSE(LagNote()->isVisibleTo(form_.get()));
+}
+
+// The song would mask the clicks; once paused it stays so, and the user
+// resumes it when ready.
+TEST_F(LagWindowTest, TheClicksPauseTheSongForGood) {
+  LoadSong(TestSong());
+  ASSERT_EQ(form_->PlayState(), 1);
+  int state_while_clicking = -1;
+  QTimer::singleShot(0, [this, &state_while_clicking] {
+    auto* dialog = qobject_cast<app::CalibrationDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->StartMeasurement();
+    state_while_clicking = form_->PlayState();
+    dialog->FinishMeasurement();
+    dialog->reject();
+  });
+  form_->findChild<QAction*>("CalibrateLag")->trigger();
+  EXPECT_EQ(state_while_clicking, 0);
+  EXPECT_EQ(form_->PlayState(), 0);
+  EXPECT_TRUE(prompts_->errors.empty());
 }
 
 }  // namespace

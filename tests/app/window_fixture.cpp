@@ -1,6 +1,7 @@
 #include "tests/app/window_fixture.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
@@ -18,6 +19,16 @@ WindowTest::WindowTest() {
     settings.SetLastFolder({});
   }
   OpenWindow();
+}
+
+OwnSettingsWindowTest::OwnSettingsWindowTest() : config_home_(qgetenv("XDG_CONFIG_HOME")) {
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(temp_.path()));
+  OpenWindow();
+}
+
+OwnSettingsWindowTest::~OwnSettingsWindowTest() {
+  form_.reset();
+  qputenv("XDG_CONFIG_HOME", config_home_);
 }
 
 void WindowTest::OpenWindow() {

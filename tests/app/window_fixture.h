@@ -51,4 +51,15 @@ class WindowTest : public ::testing::Test {
   std::unique_ptr<TForm1> form_;
 };
 
+// A window remembering into a settings folder of the test's own, so what it
+// stores reaches no other test.
+class OwnSettingsWindowTest : public WindowTest {
+ protected:
+  OwnSettingsWindowTest();
+  ~OwnSettingsWindowTest() override;
+
+ private:
+  QByteArray config_home_;
+};
+
 }  // namespace app_test

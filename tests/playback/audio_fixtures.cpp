@@ -114,15 +114,6 @@ void WriteWavFile(const std::filesystem::path& path, const std::vector<std::int1
   if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
-void WriteToneBurstWav(const std::filesystem::path& path) {
-  std::vector<std::int16_t> samples(static_cast<std::size_t>(kBurstLengthMs * kSamplesPerMs));
-  const double step = 2 * 3.14159265358979323846 * 440 / kSampleRate;
-  for (int i = kBurstStartMs * kSamplesPerMs; i < kBurstStopMs * kSamplesPerMs; ++i) {
-    samples[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(16383 * std::sin(step * i));
-  }
-  WriteWavFile(path, samples);
-}
-
 void AppendBigEndian(std::vector<std::uint8_t>& bytes, std::uint32_t value, int width) {
   for (int shift = 8 * (width - 1); shift >= 0; shift -= 8) {
     bytes.push_back(static_cast<std::uint8_t>(value >> shift));
@@ -216,6 +207,19 @@ std::filesystem::path MakeToneFile(const std::filesystem::path& dir, AudioFormat
   return path;
 }
 
+void WriteToneBurstsWav(const std::filesystem::path& path, const std::vector<int>& starts_ms, int burst_ms,
+                         int length_ms) {
+  std::vector<std::int16_t> samples(static_cast<std::size_t>(length_ms * kSamplesPerMs));
+  const double step = 2 * 3.14159265358979323846 * 440 / kSampleRate;
+  for (const int start_ms : starts_ms) {
+    const int end = std::min(length_ms, start_ms + burst_ms) * kSamplesPerMs;
+    for (int i = start_ms * kSamplesPerMs; i < end; ++i) {
+      samples[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(16383 * std::sin(step * i));
+    }
+  }
+  WriteWavFile(path, samples);
+}
+
 std::filesystem::path MakeToneBurstFile(const std::filesystem::path& dir, AudioFormat format) {
   std::filesystem::path path = dir / ("burst." + Extension(format));
   if (format == AudioFormat::kMidi) {
@@ -223,7 +227,7 @@ std::filesystem::path MakeToneBurstFile(const std::filesystem::path& dir, AudioF
     return path;
   }
   const std::filesystem::path pcm = dir / "burst_pcm.wav";
-  WriteToneBurstWav(pcm);
+  WriteToneBurstsWav(pcm, {kBurstStartMs}, kBurstStopMs - kBurstStartMs, kBurstLengthMs);
   if (format == AudioFormat::kWav) {
     std::filesystem::rename(pcm, path);
     return path;

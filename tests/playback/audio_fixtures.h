@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace playback::fixtures {
 
@@ -33,6 +34,11 @@ void WriteMidiFile(const std::filesystem::path& path, int duration_ms);
 inline constexpr int kBurstStartMs = 2000;
 inline constexpr int kBurstStopMs = 3000;
 inline constexpr int kBurstLengthMs = 5000;
+
+// Writes path as PCM WAV: length_ms of silence but for a 440 Hz sine at half
+// scale for burst_ms from each of starts_ms, so each sound's onset is known.
+void WriteToneBurstsWav(const std::filesystem::path& path, const std::vector<int>& starts_ms, int burst_ms,
+                        int length_ms);
 
 // Writes dir/burst.<extension>: the burst as a 440 Hz sine at half scale,
 // made as PCM and encoded like MakeToneFile's songs; for MIDI one organ note

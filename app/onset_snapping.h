@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+class QAction;
+
+namespace app {
+
+class Settings;
+
+// A stamp that snapping moved: the time it would have taken and the onset it
+// took instead.
+struct SnappedStamp {
+  std::int64_t from_ms = 0;
+  std::int64_t to_ms = 0;
+};
+
+// 媒体 → 吸附到起音: while on, a stamp (its lag already taken off) moves to the
+// nearest onset of the song within ±150 ms; with none there, or while the
+// song's analysis has not found its onsets yet, it stays. The switch is off
+// at first and remembered in the settings. Keeps the song's onsets and the
+// last stamp it moved, for the waveform to show.
+class OnsetSnapping : public QObject {
+  Q_OBJECT
+
+ public:
+  // settings outlives this.
+  OnsetSnapping(Settings& settings, QObject* parent);
+
+  // Checkable; runs nothing but the switch.
+  QAction* Switch() const { return switch_; }
+  bool On() const;
+
+  // The onsets of the song loaded, ascending; empty while none are known.
+  void SetOnsets(const std::vector<std::int64_t>& onsets_ms);
+  std::span<const std::int64_t> OnsetsMs() const { return onsets_ms_; }
+
+  // The time a stamp at time_ms takes. Remembers it as the last snapped stamp
+  // when it moved, and forgets the one before when it did not.
+  std::int64_t Snap(std::int64_t time_ms);
+  // The last stamp moved, while no later stamp, song or switch made it stale.
+  const std::optional<SnappedStamp>& LastSnap() const { return last_snap_; }
+
+ signals:
+  // The onsets or the last snapped stamp changed.
+  void Changed();
+
+ private:
+  void ForgetLastSnap();
+
+  Settings& settings_;
+  QAction* switch_;
+  std::vector<std::int64_t> onsets_ms_;
+  std::optional<SnappedStamp> last_snap_;
+};
+
+}  // namespace app
