@@ -322,6 +322,7 @@ void TForm1::CreateMediaMenus() {
   connect(ShowWaveform, &QAction::toggled, Waveform, &QWidget::setVisible);
   media->addSeparator();
   media->addActions(timing_tools_->MediaActions());
+  media->addSeparator();
   AddCommand(media, "CalibrateLag", QT_TR_NOOP("校准按键延迟…"), &TForm1::CalibrateLag);
   media->addAction(onset_snapping_->Switch());
 

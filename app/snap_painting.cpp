@@ -15,7 +15,7 @@ namespace {
 
 const QColor kOnsetColor(255, 255, 255, 70);
 const QColor kSnapColor(110, 220, 120);
-constexpr int kArrowHeadPx = 5;
+constexpr int kArrowHeadPx = 6;
 
 int TickHeight(const QRect& area) { return area.height() / 5; }
 
