@@ -295,7 +295,7 @@ void TForm1::ShowSpeed(double speed) {
   seek_bar_->Refresh();
 }
 void TForm1::ShowPlaybackWarning(const std::string& text) {
-  playback_status_->ShowWarning(app::TranslateCoreText(text));
+  playback_status_->ShowWarning(text);
 }
 
 void TForm1::RunGuarded(Handler handler) {
@@ -378,13 +378,16 @@ bool TForm1::SaveSheet(lyrics::SaveVariant variant,
 void TForm1::SaveInSyntax(lyrics::InlineSyntax syntax) {
   if (SaveSheet(lyrics::SaveVariant::kPlain,
                 [syntax](std::string_view line) { return lyrics::WithInlineSyntax(line, syntax); })) {
-    prompts_->Inform(QStringLiteral("Lrc保存成功!"));
+    prompts_->Inform(tr("Lrc保存成功!"));
   }
 }
 
+void TForm1::SaveInA2() { SaveInSyntax(lyrics::InlineSyntax::kA2); }
+void TForm1::SaveInEsLyric() { SaveInSyntax(lyrics::InlineSyntax::kEsLyric); }
+
 void TForm1::ExportPlainLrc() {
   if (SaveSheet(lyrics::SaveVariant::kPlain, lyrics::WithoutInlineTags)) {
-    prompts_->Inform(QStringLiteral("Lrc保存成功!"));
+    prompts_->Inform(tr("Lrc保存成功!"));
   }
 }
 

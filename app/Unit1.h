@@ -209,6 +209,8 @@ class TForm1 : public QMainWindow, private playback::TransportView {
                  const std::function<std::string(std::string_view)>& rewrite = {});
   // The word-timed sheet saved in one inline syntax, or as plain LRC.
   void SaveInSyntax(lyrics::InlineSyntax syntax);
+  void SaveInA2();
+  void SaveInEsLyric();
   void ExportPlainLrc();
   void KeepDrafts(const app::DraftKeeping& drafts);
   void OfferDraft();

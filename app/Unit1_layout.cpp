@@ -251,15 +251,10 @@ void TForm1::CreateMainMenu() {
   });
   AddSeparator(file, "N3");
   N4 = AddCommand(file, "N4", QT_TR_NOOP("保存..."), &TForm1::N4Click, QKeySequence(Qt::CTRL | Qt::Key_S));
-  QMenu* word_timed = file->addMenu(tr("另存为逐字格式…"));
-  word_timed->addAction(tr("A2 格式 <mm:ss.xx>…"), this, [this] {
-    app::RunGuarded(*prompts_, [this] { SaveInSyntax(lyrics::InlineSyntax::kA2); });
-  })->setObjectName("SaveInA2");
-  word_timed->addAction(tr("ESLyric 格式 [mm:ss.xx]…"), this, [this] {
-    app::RunGuarded(*prompts_, [this] { SaveInSyntax(lyrics::InlineSyntax::kEsLyric); });
-  })->setObjectName("SaveInEsLyric");
-  file->addAction(tr("导出普通 LRC…"), this, [this] { RunGuarded(&TForm1::ExportPlainLrc); })
-      ->setObjectName("ExportPlainLrc");
+  QMenu* word_timed = AddSubmenu(file, "SaveWordTimed", QT_TR_NOOP("另存为逐字格式…"));
+  AddCommand(word_timed, "SaveInA2", QT_TR_NOOP("A2 格式 <mm:ss.xx>…"), &TForm1::SaveInA2);
+  AddCommand(word_timed, "SaveInEsLyric", QT_TR_NOOP("ESLyric 格式 [mm:ss.xx]…"), &TForm1::SaveInEsLyric);
+  AddCommand(file, "ExportPlainLrc", QT_TR_NOOP("导出普通 LRC…"), &TForm1::ExportPlainLrc);
   AddSeparator(file, "N5");
   N6 = AddCommand(file, "N6", QT_TR_NOOP("退出(&x)"), &TForm1::N6Click);
   CreateEditMenus();
@@ -315,8 +310,7 @@ void TForm1::CreateMediaMenus() {
   AddSeparator(media, "N23");
   N24 = AddCommand(media, "N24", QT_TR_NOOP("测试同步"), &TForm1::N24Click, QKeySequence(Qt::Key_F9));
   N24->setCheckable(true);
-  ShowWaveform = media->addAction(tr("显示波形"));
-  ShowWaveform->setObjectName("ShowWaveform");
+  ShowWaveform = AddCommand(media, "ShowWaveform", QT_TR_NOOP("显示波形"), nullptr);
   ShowWaveform->setCheckable(true);
   ShowWaveform->setChecked(true);
   connect(ShowWaveform, &QAction::toggled, Waveform, &QWidget::setVisible);

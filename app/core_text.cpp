@@ -44,6 +44,22 @@ constexpr PatternSource kPatterns[] = {
     {QT_TRANSLATE_NOOP("CoreText", "不是有效的 %1 文本（%2，%3）"), "1"},
     {QT_TRANSLATE_NOOP("CoreText", "无法识别文本编码：既不是 UTF-8（%1无效），也不是 GB18030/GBK（%2无效）"), ""},
     {QT_TRANSLATE_NOOP("CoreText", "%1 无法以 %2 编码保存"), "12"},
+    {QT_TRANSLATE_NOOP("CoreText", "文件的最后一个字符不完整（UTF-8 编码在字符中间截断），已显示为“�”(U+FFFD)，请检查最后一行。"), ""},
+    // Why a file cannot be read or written.
+    {QT_TRANSLATE_NOOP("CoreText", "是文件夹，不是文件"), ""},
+    {QT_TRANSLATE_NOOP("CoreText", "是%1，不是普通文件"), ""},
+    {QT_TRANSLATE_NOOP("CoreText", "命名管道 (FIFO)"), ""},
+    {QT_TRANSLATE_NOOP("CoreText", "字符设备"), ""},
+    {QT_TRANSLATE_NOOP("CoreText", "块设备"), ""},
+    {QT_TRANSLATE_NOOP("CoreText", "套接字"), ""},
+    {QT_TRANSLATE_NOOP("CoreText", "特殊文件"), ""},
+    {QT_TRANSLATE_NOOP("CoreText", "文件大小为 %1 MiB（%2 字节），超过歌词文件的上限 %3 MiB"), ""},
+    {QT_TRANSLATE_NOOP("CoreText", "文件在读取时超过了歌词文件的上限 %1 MiB"), ""},
+    {QT_TRANSLATE_NOOP("CoreText", "%1，“%2”是指向“%3”的链接"), "23"},
+    {QT_TRANSLATE_NOOP("CoreText", "文件夹“%1”不存在（%2）"), "12"},
+    {QT_TRANSLATE_NOOP("CoreText", "没有写入这个文件的权限（%1），文件未改动"), "1"},
+    {QT_TRANSLATE_NOOP("CoreText", "文件属于用户 %1、组 %2，保存后的文件无法保留这个所有者和组，文件未改动"), ""},
+    {QT_TRANSLATE_NOOP("CoreText", "文件已写入，但其所在文件夹未能写入磁盘（%1）"), "1"},
     // Playback.
     {QT_TRANSLATE_NOOP("CoreText", "音频输出 \"%1\" 无法创建: %2"), "1"},
     {QT_TRANSLATE_NOOP("CoreText", "GStreamer 缺少 playbin 元件 (gstreamer1.0-plugins-base)。"), ""},
@@ -109,9 +125,25 @@ const std::vector<Pattern>& Patterns() {
   return patterns;
 }
 
-// %1… in the translated pattern take the translated arguments; a translation
-// may put them in another order.
-QString Fill(const QString& translated, const QStringList& arguments) {
+}  // namespace
+
+QString TranslateCoreText(const QString& text) {
+  for (const Pattern& pattern : Patterns()) {
+    const QRegularExpressionMatch match = pattern.matcher.match(text);
+    if (!match.hasMatch()) continue;
+    QStringList arguments;
+    for (int i = 1; i <= match.lastCapturedIndex(); ++i) {
+      const bool verbatim = std::strchr(pattern.source.verbatim, '0' + i) != nullptr;
+      arguments << (verbatim ? match.captured(i) : TranslateCoreText(match.captured(i)));
+    }
+    return FillArguments(QCoreApplication::translate("CoreText", pattern.source.text), arguments);
+  }
+  return text;
+}
+
+QString TranslateCoreText(const std::string& text) { return TranslateCoreText(ToQt(text)); }
+
+QString FillArguments(const QString& translated, const QStringList& arguments) {
   QString filled;
   for (qsizetype i = 0; i < translated.size(); ++i) {
     const QChar c = translated.at(i);
@@ -127,23 +159,5 @@ QString Fill(const QString& translated, const QStringList& arguments) {
   }
   return filled;
 }
-
-}  // namespace
-
-QString TranslateCoreText(const QString& text) {
-  for (const Pattern& pattern : Patterns()) {
-    const QRegularExpressionMatch match = pattern.matcher.match(text);
-    if (!match.hasMatch()) continue;
-    QStringList arguments;
-    for (int i = 1; i <= match.lastCapturedIndex(); ++i) {
-      const bool verbatim = std::strchr(pattern.source.verbatim, '0' + i) != nullptr;
-      arguments << (verbatim ? match.captured(i) : TranslateCoreText(match.captured(i)));
-    }
-    return Fill(QCoreApplication::translate("CoreText", pattern.source.text), arguments);
-  }
-  return text;
-}
-
-QString TranslateCoreText(const std::string& text) { return TranslateCoreText(ToQt(text)); }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <string>
 
@@ -13,5 +14,9 @@ namespace app {
 // "CoreText", its arguments in turn. A text not in the table shows as it is.
 QString TranslateCoreText(const std::string& text);
 QString TranslateCoreText(const QString& text);
+
+// A translated pattern with %1… filled from arguments, taken as they are; a
+// translation may put them in another order. A %n without its argument stays.
+QString FillArguments(const QString& pattern, const QStringList& arguments);
 
 }  // namespace app

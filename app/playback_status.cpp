@@ -1,8 +1,9 @@
 #include "app/playback_status.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QStatusBar>
+
+#include "app/retranslation.h"
 
 namespace app {
 namespace {
@@ -23,19 +24,20 @@ PlaybackStatus::PlaybackStatus(QStatusBar& bar)
 
 void PlaybackStatus::ShowSpeed(double speed) {
   // Three significant digits: 0.25, 0.5, 1.1, 2.
-  speed_->setText(
-      QCoreApplication::translate("PlaybackStatus", "速度 %1×").arg(QString::number(speed, 'g', 3)));
+  TranslateWithArguments(speed_, "text", "PlaybackStatus", QT_TRANSLATE_NOOP("PlaybackStatus", "速度 %1×"),
+                         {QString::number(speed, 'g', 3)});
   speed_->setVisible(speed != 1.0);
 }
 
 void PlaybackStatus::ShowLag(std::int64_t lag_ms) {
-  lag_->setText(QCoreApplication::translate("PlaybackStatus", "延迟补偿 %1 ms").arg(lag_ms));
+  TranslateWithArguments(lag_, "text", "PlaybackStatus", QT_TRANSLATE_NOOP("PlaybackStatus", "延迟补偿 %1 ms"),
+                         {QString::number(lag_ms)});
   lag_->setVisible(lag_ms != 0);
 }
 
-void PlaybackStatus::ShowWarning(const QString& text) {
-  warning_->setText(text);
-  warning_->setVisible(!text.isEmpty());
+void PlaybackStatus::ShowWarning(const std::string& text) {
+  TranslateCore(warning_, "text", text);
+  warning_->setVisible(!text.empty());
 }
 
 }  // namespace app

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class QLabel;
 class QStatusBar;
-class QString;
 
 namespace app {
 
@@ -17,8 +17,8 @@ class PlaybackStatus {
   explicit PlaybackStatus(QStatusBar& bar);
 
   void ShowSpeed(double speed);
-  // Empty hides it.
-  void ShowWarning(const QString& text);
+  // A text from playback/, shown in the interface language; empty hides it.
+  void ShowWarning(const std::string& text);
   // The lag taken off stamps; shown while it is not 0.
   void ShowLag(std::int64_t lag_ms);
 

@@ -11,13 +11,16 @@
 namespace app {
 namespace {
 
-// Per Qt property: {context, source, suffix}; an empty context marks a core text.
+// Per Qt property: {context, source, suffix, arguments…}; an empty context
+// marks a core text.
 constexpr char kSources[] = "tarvelo_translation_sources";
+constexpr qsizetype kFirstArgument = 3;
 
 QString TextFor(const QStringList& source) {
   if (source.at(0).isEmpty()) return TranslateCoreText(source.at(1));
-  return QCoreApplication::translate(source.at(0).toUtf8().constData(), source.at(1).toUtf8().constData()) +
-         source.at(2);
+  const QString translated =
+      QCoreApplication::translate(source.at(0).toUtf8().constData(), source.at(1).toUtf8().constData());
+  return FillArguments(translated, source.mid(kFirstArgument)) + source.at(2);
 }
 
 void Remember(QObject* target, const char* property, const QStringList& source) {
@@ -39,6 +42,11 @@ void RetranslateOne(QObject* target) {
 void Translate(QObject* target, const char* property, const char* context, const char* source,
                const QString& suffix) {
   Remember(target, property, {QString::fromLatin1(context), QString::fromUtf8(source), suffix});
+}
+
+void TranslateWithArguments(QObject* target, const char* property, const char* context, const char* source,
+                            const QStringList& arguments) {
+  Remember(target, property, QStringList{QString::fromLatin1(context), QString::fromUtf8(source), QString()} + arguments);
 }
 
 void TranslateCore(QObject* target, const char* property, const std::string& text) {

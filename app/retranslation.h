@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <string>
 
@@ -19,6 +20,12 @@ namespace app {
 // is (a shortcut, say).
 void Translate(QObject* target, const char* property, const char* context, const char* source,
                const QString& suffix = {});
+
+// The same for a text with %1… filled from arguments, which stay as they are:
+//
+//   TranslateWithArguments(label, "text", "PlaybackStatus", QT_TRANSLATE_NOOP("PlaybackStatus", "速度 %1×"), {"1.5"});
+void TranslateWithArguments(QObject* target, const char* property, const char* context, const char* source,
+                            const QStringList& arguments);
 
 // The same for a text made in lyrics/ or playback/ (see core_text.h).
 void TranslateCore(QObject* target, const char* property, const std::string& text);

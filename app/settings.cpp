@@ -40,14 +40,15 @@ QString Settings::DefaultFilePath() {
 
 QString Settings::FilePath() const { return file_path_; }
 
-QString Settings::Problem() const { return problem_; }
+// Worded when asked, so the note speaks the language chosen since.
+QString Settings::Problem() const { return ProblemText(status_, file_path_); }
 
 // A damaged file is moved aside rather than half-read: the user can still look
 // at it, and the next change writes a clean one.
 void Settings::Open() {
   store_ = std::make_unique<QSettings>(file_path_, QSettings::IniFormat);
-  problem_ = ProblemText(store_->status(), file_path_);
-  if (problem_.isEmpty()) return;
+  status_ = store_->status();
+  if (status_ == QSettings::NoError) return;
   store_.reset();
   const QString set_aside = file_path_ + QStringLiteral(".bad");
   if (QFileInfo(file_path_).isFile()) {

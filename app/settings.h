@@ -58,7 +58,7 @@ class Settings {
   void Store(const QString& key, const QVariant& value);
 
   QString file_path_;
-  QString problem_;
+  QSettings::Status status_ = QSettings::NoError;
   std::unique_ptr<QSettings> store_;
 };
 

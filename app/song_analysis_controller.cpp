@@ -4,7 +4,6 @@
 
 #include <utility>
 
-#include "app/qt_compat.h"
 #include "app/waveform_view.h"
 #include "playback/playback_error.h"
 #include "playback/song_analysis.h"
@@ -32,7 +31,7 @@ void SongAnalysisController::Start(const std::string& path) {
   try {
     analysis_ = std::make_unique<playback::SongAnalysis>(path);
   } catch (const playback::PlaybackError& error) {
-    view_.ShowFailure(tr("无法分析波形：") + ToQt(error.what()));
+    view_.ShowFailure(error.what());
     return;
   }
   poll_timer_->start();
@@ -58,7 +57,7 @@ void SongAnalysisController::Poll() {
     view_.ShowPeaks(std::move(result.peaks));
     emit OnsetsFound(result.onsets_ms);
   } catch (const playback::PlaybackError& error) {
-    view_.ShowFailure(tr("无法分析波形：") + ToQt(error.what()));
+    view_.ShowFailure(error.what());
   }
   analysis_.reset();
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <utility>
 
+#include "app/core_text.h"
 #include "app/onset_snapping.h"
 #include "app/snap_painting.h"
 
@@ -87,9 +88,15 @@ void WaveformView::ShowAnalysing(double progress, analysis::PeakBuckets peaks_so
 
 void WaveformView::ShowPeaks(analysis::PeakBuckets peaks) { SetPeaks(Analysis::kDone, std::move(peaks)); }
 
-void WaveformView::ShowFailure(const QString& message) {
-  failure_ = message;
+void WaveformView::ShowFailure(const std::string& reason) {
+  failure_reason_ = reason;
   SetPeaks(Analysis::kFailed, {});
+}
+
+// Made at each paint, so a language switch shows at the next.
+QString WaveformView::Failure() const {
+  if (analysis_ != Analysis::kFailed) return {};
+  return tr("无法分析波形：%1").arg(TranslateCoreText(failure_reason_));
 }
 
 void WaveformView::SetPeaks(Analysis state, analysis::PeakBuckets peaks) {
@@ -152,7 +159,7 @@ void WaveformView::PaintDetail(QPainter& painter) {
   const TimeAxis axis = DetailAxis();
   switch (analysis_) {
     case Analysis::kNone: PaintNotice(painter, area, tr("载入音乐后在此显示波形")); break;
-    case Analysis::kFailed: PaintNotice(painter, area, failure_); break;
+    case Analysis::kFailed: PaintNotice(painter, area, Failure()); break;
     default: PaintPeaks(painter, area, axis, peaks_, kPeakColor); break;
   }
   if (snapping_ != nullptr) PaintOnsetsAndSnap(painter, area, axis, snapping_->OnsetsMs(), snapping_->LastSnap());

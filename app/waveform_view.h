@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "analysis/audio_analysis.h"
 #include "app/tag_markers.h"
@@ -50,12 +51,13 @@ class WaveformView : public QWidget {
   void ShowNoSong();
   void ShowAnalysing(double progress, analysis::PeakBuckets peaks_so_far);
   void ShowPeaks(analysis::PeakBuckets peaks);
-  void ShowFailure(const QString& message);
+  // reason: as playback/ gave it; shown in the interface language.
+  void ShowFailure(const std::string& reason);
 
   // What it shows: the peaks so far or all of them, or the failure message.
   const analysis::PeakBuckets& Peaks() const { return peaks_; }
   bool PeaksComplete() const { return analysis_ == Analysis::kDone; }
-  const QString& Failure() const { return failure_; }
+  QString Failure() const;
   std::int64_t DetailSpanMs() const { return span_ms_; }
   // Where the rows are and how times map to x in them.
   QRect OverviewRect() const;
@@ -101,7 +103,7 @@ class WaveformView : public QWidget {
   Analysis analysis_ = Analysis::kNone;
   double progress_ = 0;
   analysis::PeakBuckets peaks_;
-  QString failure_;
+  std::string failure_reason_;
   // The whole-song row's peaks, drawn again only when they or the size change.
   QImage overview_peaks_;
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/qt_compat.h"
+#include "app/retranslation.h"
 #include "lyrics/clock_text.h"
 #include "lyrics/time_tag.h"
 #include "lyrics/word_timing.h"
@@ -44,8 +45,9 @@ CaretLine CaretLineOf(const QPlainTextEdit& sheet) {
 }  // namespace
 
 WordMode::WordMode(QPlainTextEdit& sheet, QStatusBar& status_bar, QObject* parent)
-    : QObject(parent), sheet_(sheet), status_bar_(status_bar), switch_(new QAction(tr("逐字模式"), this)),
+    : QObject(parent), sheet_(sheet), status_bar_(status_bar), switch_(new QAction(this)),
       nudges_(sheet) {
+  Translate(switch_, "text", "app::WordMode", QT_TR_NOOP("逐字模式"));
   switch_->setObjectName("WordMode");
   switch_->setCheckable(true);
   switch_->setShortcut(QKeySequence(Qt::Key_F8));

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>ClickTrack</name>
+    <message>
+        <source>无法写入校准用的咔嗒声文件 %1</source>
+        <translation>Cannot write the calibration click file %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandGuard</name>
     <message>
         <source>未知错误。</source>
@@ -109,8 +116,8 @@
         <translation>%1 cannot be saved in %2</translation>
     </message>
     <message>
-        <source>音频输出 "%1" 无法创建: %2</source>
-        <translation>Cannot create the audio output "%1": %2</translation>
+        <source>音频输出 &quot;%1&quot; 无法创建: %2</source>
+        <translation>Cannot create the audio output &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>GStreamer 缺少 playbin 元件 (gstreamer1.0-plugins-base)。</source>
@@ -220,6 +227,66 @@
         <source>无法读取解码后的声音。</source>
         <translation>Cannot read the decoded sound.</translation>
     </message>
+    <message>
+        <source>文件的最后一个字符不完整（UTF-8 编码在字符中间截断），已显示为“�”(U+FFFD)，请检查最后一行。</source>
+        <translation>The last character of the file is incomplete (the UTF-8 breaks off inside it) and shows as “�” (U+FFFD); please check the last line.</translation>
+    </message>
+    <message>
+        <source>是文件夹，不是文件</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>是%1，不是普通文件</source>
+        <translation>it is a %1, not a regular file</translation>
+    </message>
+    <message>
+        <source>命名管道 (FIFO)</source>
+        <translation>named pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>字符设备</source>
+        <translation>character device</translation>
+    </message>
+    <message>
+        <source>块设备</source>
+        <translation>block device</translation>
+    </message>
+    <message>
+        <source>套接字</source>
+        <translation>socket</translation>
+    </message>
+    <message>
+        <source>特殊文件</source>
+        <translation>special file</translation>
+    </message>
+    <message>
+        <source>文件大小为 %1 MiB（%2 字节），超过歌词文件的上限 %3 MiB</source>
+        <translation>the file is %1 MiB (%2 bytes), over the %3 MiB limit for lyric files</translation>
+    </message>
+    <message>
+        <source>文件在读取时超过了歌词文件的上限 %1 MiB</source>
+        <translation>the file grew past the %1 MiB limit for lyric files while being read</translation>
+    </message>
+    <message>
+        <source>%1，“%2”是指向“%3”的链接</source>
+        <translation>%1; “%2” is a link to “%3”</translation>
+    </message>
+    <message>
+        <source>文件夹“%1”不存在（%2）</source>
+        <translation>the folder “%1” does not exist (%2)</translation>
+    </message>
+    <message>
+        <source>没有写入这个文件的权限（%1），文件未改动</source>
+        <translation>no permission to write this file (%1); the file is unchanged</translation>
+    </message>
+    <message>
+        <source>文件属于用户 %1、组 %2，保存后的文件无法保留这个所有者和组，文件未改动</source>
+        <translation>the file belongs to user %1, group %2, which the saved file could not keep; the file is unchanged</translation>
+    </message>
+    <message>
+        <source>文件已写入，但其所在文件夹未能写入磁盘（%1）</source>
+        <translation>the file was written, but its folder could not be written to disk (%1)</translation>
+    </message>
 </context>
 <context>
     <name>LrcSaveTarget</name>
@@ -228,8 +295,8 @@
         <translation>Save LRC Lyrics</translation>
     </message>
     <message>
-        <source>文件 "%1" 已存在。要替换它吗?</source>
-        <translation>The file "%1" exists. Replace it?</translation>
+        <source>文件 &quot;%1&quot; 已存在。要替换它吗?</source>
+        <translation>The file &quot;%1&quot; exists. Replace it?</translation>
     </message>
 </context>
 <context>
@@ -256,6 +323,10 @@
     <message>
         <source>速度 %1×</source>
         <translation>Speed %1×</translation>
+    </message>
+    <message>
+        <source>延迟补偿 %1 ms</source>
+        <translation>Key lag %1 ms</translation>
     </message>
 </context>
 <context>
@@ -477,6 +548,30 @@
         <source>媒体</source>
         <translation>Media</translation>
     </message>
+    <message>
+        <source>另存为逐字格式…</source>
+        <translation>Save Word-Timed As…</translation>
+    </message>
+    <message>
+        <source>A2 格式 &lt;mm:ss.xx&gt;…</source>
+        <translation>A2 Format &lt;mm:ss.xx&gt;…</translation>
+    </message>
+    <message>
+        <source>ESLyric 格式 [mm:ss.xx]…</source>
+        <translation>ESLyric Format [mm:ss.xx]…</translation>
+    </message>
+    <message>
+        <source>导出普通 LRC…</source>
+        <translation>Export Plain LRC…</translation>
+    </message>
+    <message>
+        <source>显示波形</source>
+        <translation>Show Waveform</translation>
+    </message>
+    <message>
+        <source>校准按键延迟…</source>
+        <translation>Calibrate Key Lag…</translation>
+    </message>
 </context>
 <context>
     <name>app::AboutDialog</name>
@@ -491,6 +586,51 @@
     <message>
         <source>运行环境：</source>
         <translation>Runs with:</translation>
+    </message>
+</context>
+<context>
+    <name>app::CalibrationDialog</name>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>校准按键延迟</source>
+        <translation>Calibrate Key Lag</translation>
+    </message>
+    <message>
+        <source>按“开始”后会响起 %1 下咔嗒声，间隔长短不一。
+每听到一声，就立刻按一下 F2 或空格键。</source>
+        <translation>After “Start” you will hear %1 clicks at uneven intervals.
+Press F2 or Space the moment you hear each one.</translation>
+    </message>
+    <message>
+        <source>使用</source>
+        <translation>Use</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>延迟补偿:</source>
+        <translation>Key lag:</translation>
+    </message>
+    <message>
+        <source>请在每一声咔嗒时按 F2 或空格键…</source>
+        <translation>Press F2 or Space at each click…</translation>
+    </message>
+    <message>
+        <source>只有 %1 次按键有效，至少需要 %2 次：原来的数值不变。可以再试一次。</source>
+        <translation>Only %1 presses counted and at least %2 are needed, so the old value stays. You can try again.</translation>
+    </message>
+    <message>
+        <source>测得延迟 %1 ms，波动 ±%2 ms，%3 次按键有效。按“使用”采用此数值。</source>
+        <translation>Measured lag %1 ms, spread ±%2 ms, from %3 presses. Press “Use” to take it.</translation>
+    </message>
+    <message>
+        <source>再测一次</source>
+        <translation>Measure Again</translation>
     </message>
 </context>
 <context>
@@ -637,7 +777,10 @@
     </message>
     <message numerus="yes">
         <source>%n 个标签不能早于 00:00.00，已停在 00:00.00</source>
-        <translation><numerusform>%n tag cannot go before 00:00.00 and stopped there</numerusform><numerusform>%n tags cannot go before 00:00.00 and stopped there</numerusform></translation>
+        <translation>
+            <numerusform>%n tag cannot go before 00:00.00 and stopped there</numerusform>
+            <numerusform>%n tags cannot go before 00:00.00 and stopped there</numerusform>
+        </translation>
     </message>
     <message>
         <source>各行已按时间排好</source>
@@ -650,6 +793,36 @@
     <message>
         <source>这一行没有时间标签</source>
         <translation>This line has no time tag</translation>
+    </message>
+</context>
+<context>
+    <name>app::WaveformView</name>
+    <message>
+        <source>无法分析波形：%1</source>
+        <translation>Cannot analyze the waveform: %1</translation>
+    </message>
+    <message>
+        <source>正在分析波形 %1%</source>
+        <translation>Analyzing the waveform %1%</translation>
+    </message>
+    <message>
+        <source>载入音乐后在此显示波形</source>
+        <translation>The waveform shows here once music is loaded</translation>
+    </message>
+</context>
+<context>
+    <name>app::WordMode</name>
+    <message>
+        <source>逐字模式</source>
+        <translation>Word-by-Word Mode</translation>
+    </message>
+    <message>
+        <source>本行没有逐字标签</source>
+        <translation>This line has no word tags</translation>
+    </message>
+    <message>
+        <source>光标前没有逐字标签，无法微调</source>
+        <translation>No word tag before the caret to nudge</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>ClickTrack</name>
+    <message>
+        <source>无法写入校准用的咔嗒声文件 %1</source>
+        <translation>無法寫入校正用的喀噠聲檔案 %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandGuard</name>
     <message>
         <source>未知错误。</source>
@@ -109,8 +116,8 @@
         <translation>%1 無法以 %2 編碼儲存</translation>
     </message>
     <message>
-        <source>音频输出 "%1" 无法创建: %2</source>
-        <translation>無法建立音訊輸出 "%1"：%2</translation>
+        <source>音频输出 &quot;%1&quot; 无法创建: %2</source>
+        <translation>無法建立音訊輸出 &quot;%1&quot;：%2</translation>
     </message>
     <message>
         <source>GStreamer 缺少 playbin 元件 (gstreamer1.0-plugins-base)。</source>
@@ -220,6 +227,66 @@
         <source>无法读取解码后的声音。</source>
         <translation>無法讀取解碼後的聲音。</translation>
     </message>
+    <message>
+        <source>文件的最后一个字符不完整（UTF-8 编码在字符中间截断），已显示为“�”(U+FFFD)，请检查最后一行。</source>
+        <translation>檔案的最後一個字元不完整（UTF-8 編碼在字元中間截斷），已顯示為「�」(U+FFFD)，請檢查最後一行。</translation>
+    </message>
+    <message>
+        <source>是文件夹，不是文件</source>
+        <translation>是資料夾，不是檔案</translation>
+    </message>
+    <message>
+        <source>是%1，不是普通文件</source>
+        <translation>是%1，不是一般檔案</translation>
+    </message>
+    <message>
+        <source>命名管道 (FIFO)</source>
+        <translation>具名管道 (FIFO)</translation>
+    </message>
+    <message>
+        <source>字符设备</source>
+        <translation>字元裝置</translation>
+    </message>
+    <message>
+        <source>块设备</source>
+        <translation>區塊裝置</translation>
+    </message>
+    <message>
+        <source>套接字</source>
+        <translation>通訊端 (socket)</translation>
+    </message>
+    <message>
+        <source>特殊文件</source>
+        <translation>特殊檔案</translation>
+    </message>
+    <message>
+        <source>文件大小为 %1 MiB（%2 字节），超过歌词文件的上限 %3 MiB</source>
+        <translation>檔案大小為 %1 MiB（%2 位元組），超過歌詞檔的上限 %3 MiB</translation>
+    </message>
+    <message>
+        <source>文件在读取时超过了歌词文件的上限 %1 MiB</source>
+        <translation>檔案在讀取時超過了歌詞檔的上限 %1 MiB</translation>
+    </message>
+    <message>
+        <source>%1，“%2”是指向“%3”的链接</source>
+        <translation>%1，「%2」是指向「%3」的連結</translation>
+    </message>
+    <message>
+        <source>文件夹“%1”不存在（%2）</source>
+        <translation>資料夾「%1」不存在（%2）</translation>
+    </message>
+    <message>
+        <source>没有写入这个文件的权限（%1），文件未改动</source>
+        <translation>沒有寫入這個檔案的權限（%1），檔案未變更</translation>
+    </message>
+    <message>
+        <source>文件属于用户 %1、组 %2，保存后的文件无法保留这个所有者和组，文件未改动</source>
+        <translation>檔案屬於使用者 %1、群組 %2，儲存後的檔案無法保留這個擁有者和群組，檔案未變更</translation>
+    </message>
+    <message>
+        <source>文件已写入，但其所在文件夹未能写入磁盘（%1）</source>
+        <translation>檔案已寫入，但所在的資料夾未能寫入磁碟（%1）</translation>
+    </message>
 </context>
 <context>
     <name>LrcSaveTarget</name>
@@ -228,8 +295,8 @@
         <translation>儲存LRC歌詞</translation>
     </message>
     <message>
-        <source>文件 "%1" 已存在。要替换它吗?</source>
-        <translation>檔案 "%1" 已存在。要取代它嗎？</translation>
+        <source>文件 &quot;%1&quot; 已存在。要替换它吗?</source>
+        <translation>檔案 &quot;%1&quot; 已存在。要取代它嗎？</translation>
     </message>
 </context>
 <context>
@@ -256,6 +323,10 @@
     <message>
         <source>速度 %1×</source>
         <translation>速度 %1×</translation>
+    </message>
+    <message>
+        <source>延迟补偿 %1 ms</source>
+        <translation>延遲補償 %1 ms</translation>
     </message>
 </context>
 <context>
@@ -477,6 +548,30 @@
         <source>媒体</source>
         <translation>媒體</translation>
     </message>
+    <message>
+        <source>另存为逐字格式…</source>
+        <translation>另存為逐字格式…</translation>
+    </message>
+    <message>
+        <source>A2 格式 &lt;mm:ss.xx&gt;…</source>
+        <translation>A2 格式 &lt;mm:ss.xx&gt;…</translation>
+    </message>
+    <message>
+        <source>ESLyric 格式 [mm:ss.xx]…</source>
+        <translation>ESLyric 格式 [mm:ss.xx]…</translation>
+    </message>
+    <message>
+        <source>导出普通 LRC…</source>
+        <translation>匯出一般 LRC…</translation>
+    </message>
+    <message>
+        <source>显示波形</source>
+        <translation>顯示波形</translation>
+    </message>
+    <message>
+        <source>校准按键延迟…</source>
+        <translation>校正按鍵延遲…</translation>
+    </message>
 </context>
 <context>
     <name>app::AboutDialog</name>
@@ -491,6 +586,51 @@
     <message>
         <source>运行环境：</source>
         <translation>執行環境：</translation>
+    </message>
+</context>
+<context>
+    <name>app::CalibrationDialog</name>
+    <message>
+        <source>开始</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>校准按键延迟</source>
+        <translation>校正按鍵延遲</translation>
+    </message>
+    <message>
+        <source>按“开始”后会响起 %1 下咔嗒声，间隔长短不一。
+每听到一声，就立刻按一下 F2 或空格键。</source>
+        <translation>按下「開始」後會響起 %1 下喀噠聲，間隔長短不一。
+每聽到一聲，就立刻按一下 F2 或空白鍵。</translation>
+    </message>
+    <message>
+        <source>使用</source>
+        <translation>使用</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>延迟补偿:</source>
+        <translation>延遲補償:</translation>
+    </message>
+    <message>
+        <source>请在每一声咔嗒时按 F2 或空格键…</source>
+        <translation>請在每一聲喀噠時按 F2 或空白鍵…</translation>
+    </message>
+    <message>
+        <source>只有 %1 次按键有效，至少需要 %2 次：原来的数值不变。可以再试一次。</source>
+        <translation>只有 %1 次按鍵有效，至少需要 %2 次：原本的數值不變。可以再試一次。</translation>
+    </message>
+    <message>
+        <source>测得延迟 %1 ms，波动 ±%2 ms，%3 次按键有效。按“使用”采用此数值。</source>
+        <translation>測得延遲 %1 ms，誤差 ±%2 ms，%3 次按鍵有效。按「使用」採用此數值。</translation>
+    </message>
+    <message>
+        <source>再测一次</source>
+        <translation>再測一次</translation>
     </message>
 </context>
 <context>
@@ -637,7 +777,9 @@
     </message>
     <message numerus="yes">
         <source>%n 个标签不能早于 00:00.00，已停在 00:00.00</source>
-        <translation><numerusform>%n 個標籤不能早於 00:00.00，已停在 00:00.00</numerusform></translation>
+        <translation>
+            <numerusform>%n 個標籤不能早於 00:00.00，已停在 00:00.00</numerusform>
+        </translation>
     </message>
     <message>
         <source>各行已按时间排好</source>
@@ -650,6 +792,36 @@
     <message>
         <source>这一行没有时间标签</source>
         <translation>這一行沒有時間標籤</translation>
+    </message>
+</context>
+<context>
+    <name>app::WaveformView</name>
+    <message>
+        <source>无法分析波形：%1</source>
+        <translation>無法分析波形：%1</translation>
+    </message>
+    <message>
+        <source>正在分析波形 %1%</source>
+        <translation>正在分析波形 %1%</translation>
+    </message>
+    <message>
+        <source>载入音乐后在此显示波形</source>
+        <translation>載入音樂後會在此顯示波形</translation>
+    </message>
+</context>
+<context>
+    <name>app::WordMode</name>
+    <message>
+        <source>逐字模式</source>
+        <translation>逐字模式</translation>
+    </message>
+    <message>
+        <source>本行没有逐字标签</source>
+        <translation>本行沒有逐字標籤</translation>
+    </message>
+    <message>
+        <source>光标前没有逐字标签，无法微调</source>
+        <translation>游標前沒有逐字標籤，無法微調</translation>
     </message>
 </context>
 </TS>

@@ -14,12 +14,16 @@
 #include <QToolButton>
 
 #include <fstream>
+#include <random>
 #include <sstream>
 
+#include "app/calibration_dialog.h"
+#include "app/click_track.h"
 #include "app/core_text.h"
 #include "app/language_manager.h"
 #include "app/message_boxes.h"
 #include "app/settings.h"
+#include "app/waveform_view.h"
 #include "tests/app/window_fixture.h"
 
 namespace app_test {
@@ -37,6 +41,14 @@ struct LanguageCase {
   const char* load_error_start;
   const char* song_status_start;
   const char* yes_button;
+  // Newer parts of the window, each made its own way.
+  const char* word_mode;
+  const char* save_word_timed;
+  const char* show_waveform;
+  const char* lag_note;
+  const char* calibration_title;
+  const char* waveform_failure;
+  const char* not_a_file;
 };
 
 void PrintTo(const LanguageCase& language, std::ostream* out) { *out << language.name; }
@@ -97,15 +109,45 @@ TEST_P(LanguageTest, TheWholeWindowSwitchesAndTheChoiceIsKept) {
       << prompts_->errors[0].toStdString();
 }
 
+// The submenus, checkable entries and status notes made after the form, a
+// dialog, the waveform's painted notice and a refusal from lyrics/.
+TEST_P(LanguageTest, NewerPartsSwitchToo) {
+  const LanguageCase& expected = GetParam();
+  app::WaveformView waveform;
+  waveform.ShowFailure("无法开始解码。");
+  Choose(&TForm1::English1);
+  Choose(expected.entry);
+
+  EXPECT_EQ(form_->findChild<QAction*>("WordMode")->text(), QString::fromUtf8(expected.word_mode));
+  EXPECT_EQ(form_->findChild<QMenu*>("SaveWordTimed")->title(), QString::fromUtf8(expected.save_word_timed));
+  EXPECT_EQ(form_->ShowWaveform->text(), QString::fromUtf8(expected.show_waveform));
+  EXPECT_EQ(form_->findChild<QLabel*>("LagNote")->text(), QString::fromUtf8(expected.lag_note));
+  std::mt19937 random(1);
+  const app::CalibrationDialog calibration(form_.get(), *prompts_, "fakesink sync=true", 0,
+                                           app::RandomClickTrack(random));
+  EXPECT_EQ(calibration.windowTitle(), QString::fromUtf8(expected.calibration_title));
+  EXPECT_EQ(waveform.Failure(), QString::fromUtf8(expected.waveform_failure));
+
+  prompts_->open_answers.push_back(temp_.path());
+  form_->LRC1->trigger();
+  ASSERT_EQ(prompts_->errors.size(), 1U);
+  EXPECT_TRUE(prompts_->errors[0].contains(QString::fromUtf8(expected.not_a_file)))
+      << prompts_->errors[0].toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Languages, LanguageTest,
     ::testing::Values(
         LanguageCase{"Simplified", &TForm1::N29, "zh_CN", "文件(&F)", "清除所有标签", "重新打标签", "载入MP3 (Ctrl+M)",
-                     "Lrc保存成功!", "无法打开“", "歌曲名:  /", "是(&Y)"},
+                     "Lrc保存成功!", "无法打开“", "歌曲名:  /", "是(&Y)", "逐字模式", "另存为逐字格式…", "显示波形",
+                     "延迟补偿 0 ms", "校准按键延迟", "无法分析波形：无法开始解码。", "是文件夹，不是文件"},
         LanguageCase{"Traditional", &TForm1::N30, "zh_TW", "檔案(&F)", "清除所有標籤", "重新標記時間", "載入音樂 (Ctrl+M)",
-                     "LRC 歌詞儲存成功！", "無法開啟「", "歌名:  /", "是(&Y)"},
+                     "LRC 歌詞儲存成功！", "無法開啟「", "歌名:  /", "是(&Y)", "逐字模式", "另存為逐字格式…", "顯示波形",
+                     "延遲補償 0 ms", "校正按鍵延遲", "無法分析波形：無法開始解碼。", "是資料夾，不是檔案"},
         LanguageCase{"English", &TForm1::English1, "en", "&File", "Clear All Tags", "Re-stamp", "Load Music (Ctrl+M)",
-                     "LRC file saved.", "Cannot open “", "Song:  /", "&Yes"}),
+                     "LRC file saved.", "Cannot open “", "Song:  /", "&Yes", "Word-by-Word Mode", "Save Word-Timed As…",
+                     "Show Waveform", "Key lag 0 ms", "Calibrate Key Lag", "Cannot analyze the waveform: Cannot start decoding.",
+                     "it is a folder, not a file"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
@@ -130,6 +172,11 @@ TEST(CoreText, CompositeTextsTranslatePieceByPiece) {
       {"歌词中含有 NUL 字符 (U+0000)，无法转换；请删除后再试",
        "The lyrics hold a NUL character (U+0000) and cannot be converted; delete it and try again"},
       {"/songs/a.mp3: 无法在 10 秒内准备好播放。", "/songs/a.mp3: Not ready to play within 10 seconds."},
+      {"无法保存“/a/歌.lrc”：文件夹“/b”不存在（No such file or directory），“歌.lrc”是指向“/b/歌.lrc”的链接",
+       "Cannot save “/a/歌.lrc”: the folder “/b” does not exist (No such file or directory); “歌.lrc” is a link to "
+       "“/b/歌.lrc”"},
+      {"无法打开“/dev/fifo”：是命名管道 (FIFO)，不是普通文件",
+       "Cannot open “/dev/fifo”: it is a named pipe (FIFO), not a regular file"},
       {"Internal data stream error.", "Internal data stream error."},
   };
   for (const auto& [source, translated] : cases) EXPECT_EQ(TranslateCoreText(std::string(source)), translated);
