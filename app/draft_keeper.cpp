@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/qt_compat.h"
+#include "app/core_text.h"
 #include "app/unsaved_changes.h"
 
 namespace app {
@@ -18,7 +18,7 @@ DraftKeeper::DraftKeeper(const DraftKeeping& keeping, UnsavedChanges& changes, T
             this,
             [this, error = std::move(error)] {
               if (error) {
-                emit WriteFailed(tr("未能写入恢复草稿：%1").arg(ToQt(*error)));
+                emit WriteFailed(tr("未能写入恢复草稿：%1").arg(TranslateCoreText(*error)));
               } else {
                 emit DraftWritten();
               }

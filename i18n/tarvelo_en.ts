@@ -289,6 +289,28 @@
     </message>
 </context>
 <context>
+    <name>DraftOffer</name>
+    <message>
+        <source>恢复未保存的歌词？</source>
+        <translation>Recover the unsaved lyrics?</translation>
+    </message>
+    <message>
+        <source>写于 %1</source>
+        <translation>Written at %1</translation>
+    </message>
+    <message>
+        <source>歌曲：%1</source>
+        <translation>Song: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DraftStore</name>
+    <message>
+        <source>无法使用恢复草稿文件夹“%1”：%2</source>
+        <translation>Cannot use the recovery draft folder “%1”: %2</translation>
+    </message>
+</context>
+<context>
     <name>LrcSaveTarget</name>
     <message>
         <source>保存LRC歌词</source>
@@ -662,6 +684,13 @@ Press F2 or Space the moment you hear each one.</translation>
     <message>
         <source>复制(&amp;C)</source>
         <translation>&amp;Copy</translation>
+    </message>
+</context>
+<context>
+    <name>app::DraftKeeper</name>
+    <message>
+        <source>未能写入恢复草稿：%1</source>
+        <translation>Could not write the recovery draft: %1</translation>
     </message>
 </context>
 <context>

@@ -289,6 +289,28 @@
     </message>
 </context>
 <context>
+    <name>DraftOffer</name>
+    <message>
+        <source>恢复未保存的歌词？</source>
+        <translation>要復原未儲存的歌詞嗎？</translation>
+    </message>
+    <message>
+        <source>写于 %1</source>
+        <translation>寫於 %1</translation>
+    </message>
+    <message>
+        <source>歌曲：%1</source>
+        <translation>歌曲：%1</translation>
+    </message>
+</context>
+<context>
+    <name>DraftStore</name>
+    <message>
+        <source>无法使用恢复草稿文件夹“%1”：%2</source>
+        <translation>無法使用復原草稿資料夾「%1」：%2</translation>
+    </message>
+</context>
+<context>
     <name>LrcSaveTarget</name>
     <message>
         <source>保存LRC歌词</source>
@@ -662,6 +684,13 @@
     <message>
         <source>复制(&amp;C)</source>
         <translation>複製(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>app::DraftKeeper</name>
+    <message>
+        <source>未能写入恢复草稿：%1</source>
+        <translation>無法寫入復原草稿：%1</translation>
     </message>
 </context>
 <context>
