@@ -694,6 +694,13 @@ Press F2 or Space the moment you hear each one.</translation>
     </message>
 </context>
 <context>
+    <name>app::OnsetSnapping</name>
+    <message>
+        <source>吸附到起音</source>
+        <translation>Snap to Onsets</translation>
+    </message>
+</context>
+<context>
     <name>app::RecentFilesMenu</name>
     <message>
         <source>（无）</source>

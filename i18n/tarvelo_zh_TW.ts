@@ -694,6 +694,13 @@
     </message>
 </context>
 <context>
+    <name>app::OnsetSnapping</name>
+    <message>
+        <source>吸附到起音</source>
+        <translation>貼齊起音</translation>
+    </message>
+</context>
+<context>
     <name>app::RecentFilesMenu</name>
     <message>
         <source>（无）</source>
