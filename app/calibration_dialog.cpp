@@ -53,6 +53,9 @@ CalibrationDialog::CalibrationDialog(QWidget* parent, Prompts& prompts, std::str
   layout->addWidget(result_);
   layout->addLayout(form);
   layout->addWidget(buttons_);
+  // A window does not grow by itself for a wrapped label's second line: the
+  // result, in any language, would squeeze the rows above it.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
 
   connect(start_, &QPushButton::clicked, this,
           [this] { RunGuarded(prompts_, [this] { StartMeasurement(); }); });
