@@ -435,19 +435,24 @@ void TForm1::ConvertSheet(std::string (app::ChineseConverter::*convert)(std::str
 // The song restarts first: if the player fails, the mode stays off.
 void TForm1::EnterPreview() {
   transport_.RestartFromStart();
-  const lyrics::SheetLines lines = app::SheetLinesOf(*RichEdit1);
-  QStringList items;
-  items.reserve(static_cast<qsizetype>(lines.size()));
-  for (const std::string& line : lines) items << app::ToQt(line);
-  ListBox1->addItems(items);
-  timeline_.emplace(lines);
-  karaoke_->Start(lines);
-  highlighted_line_.reset();
+  ShowPreviewLines();
   N24->setChecked(true);
   if (RichEdit1->hasFocus()) ListBox1->setFocus();
   RichEdit1->hide();
   ListBox1->show();
   Timer1->start();
+}
+
+void TForm1::ShowPreviewLines() {
+  const lyrics::SheetLines lines = app::SheetLinesOf(*RichEdit1);
+  QStringList items;
+  items.reserve(static_cast<qsizetype>(lines.size()));
+  for (const std::string& line : lines) items << app::ToQt(line);
+  ListBox1->clear();
+  ListBox1->addItems(items);
+  timeline_.emplace(lines);
+  karaoke_->Start(lines);
+  highlighted_line_.reset();
   Timer1Timer();
 }
 

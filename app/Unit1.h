@@ -217,6 +217,8 @@ class TForm1 : public QMainWindow, private playback::TransportView {
   void FocusSheetUnlessHidden();
   void ConvertSheet(std::string (app::ChineseConverter::*convert)(std::string_view));
   void EnterPreview();
+  // The preview's list, highlight and karaoke read from the sheet as it is now.
+  void ShowPreviewLines();
   void LeavePreview();
 
   // Everything remembered between runs; features keep theirs here too.

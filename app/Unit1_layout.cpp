@@ -183,6 +183,9 @@ QWidget* TForm1::CreateWaveform() {
   Waveform->SetSnapping(onset_snapping_);
   connect(&waveform_->Analysis(), &app::SongAnalysisController::OnsetsFound, onset_snapping_,
           &app::OnsetSnapping::SetOnsets);
+  connect(waveform_, &app::WaveformController::TagRetimed, this, [this] {
+    if (PreviewOn()) ShowPreviewLines();
+  });
   return Waveform;
 }
 

@@ -16,6 +16,7 @@ constexpr qsizetype kLabelLength = 8;
 bool EarlierMarker(const TagMarker& a, const TagMarker& b) {
   if (a.time_ms != b.time_ms) return a.time_ms < b.time_ms;
   if (a.line != b.line) return a.line < b.line;
+  if (a.kind != b.kind) return a.kind < b.kind;
   return a.tag_index < b.tag_index;
 }
 
@@ -95,15 +96,18 @@ void TagMarkers::ReadLines(int first, int count, std::vector<TagMarker>& markers
     QString& label = labels_[static_cast<std::size_t>(line)];
     label.clear();
     const QString text = block.text();
-    // Only a line starting with "[" can hold a tag: the rest are not converted.
-    if (!text.startsWith(QLatin1Char('['))) continue;
-    const std::string utf8 = FromQt(text);
-    const std::vector<lyrics::TagPosition> tags = lyrics::LeadingTagPositions(utf8);
-    if (tags.empty()) continue;
-    for (std::size_t i = 0; i < tags.size(); ++i) {
-      markers.push_back({tags[i].time_ms, line, static_cast<int>(i), MarkerKind::kLineTag});
+    // Only a line with a bracket can hold a tag: the rest are not converted.
+    if (!text.contains(QLatin1Char('[')) && !text.contains(QLatin1Char('<'))) continue;
+    const lyrics::LineTagPositions tags = lyrics::TagPositionsOf(FromQt(text));
+    for (std::size_t i = 0; i < tags.line_tags.size(); ++i) {
+      markers.push_back({tags.line_tags[i].time_ms, line, static_cast<int>(i), MarkerKind::kLineTag});
     }
-    label = LabelOf(ToQt(std::string_view(utf8).substr(tags.back().end())));
+    for (std::size_t i = 0; i < tags.inline_tags.size(); ++i) {
+      const lyrics::InlineTagPosition& tag = tags.inline_tags[i];
+      markers.push_back({tag.tag.time_ms, line, static_cast<int>(i), MarkerKind::kInlineTag,
+                         tag.earliest_ms, tag.latest_ms});
+    }
+    if (!tags.line_tags.empty()) label = LabelOf(ToQt(tags.words));
   }
 }
 

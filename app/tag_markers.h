@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -11,17 +12,20 @@ class QTextDocument;
 
 namespace app {
 
-// What a marker stands for; the view draws each kind its own way. Kinds that
-// do not come from a line's leading tags join here.
-enum class MarkerKind { kLineTag };
+// What a marker stands for; the view draws each kind its own way: a line's
+// leading tags, or the inline tags of word-by-word timing between its words.
+enum class MarkerKind { kLineTag, kInlineTag };
 
 // One time tag of the sheet: its time, the line holding it and which of that
-// line's tags it is (0 for the first).
+// line's tags of its kind it is (0 for the first), and the times a drag may
+// take it to (an inline tag stays between its neighbours).
 struct TagMarker {
   std::int64_t time_ms = 0;
   int line = 0;
   int tag_index = 0;
   MarkerKind kind = MarkerKind::kLineTag;
+  std::int64_t earliest_ms = 0;
+  std::int64_t latest_ms = std::numeric_limits<std::int64_t>::max();
 
   friend bool operator==(const TagMarker&, const TagMarker&) = default;
 };
@@ -39,7 +43,8 @@ class TagMarkers : public QObject {
   std::span<const TagMarker> All() const { return by_time_; }
   // The markers with from_ms <= time < to_ms, in the same order.
   std::span<const TagMarker> InRange(std::int64_t from_ms, std::int64_t to_ms) const;
-  // The first few characters of a tagged line's text after its tags.
+  // The first few characters of a tagged line's words: its text less every
+  // time tag.
   const QString& Label(int line) const;
 
  signals:

@@ -10,7 +10,9 @@
 #include "app/song_analysis_controller.h"
 #include "app/tag_markers.h"
 #include "app/waveform_view.h"
+#include "lyrics/inline_tags.h"
 #include "lyrics/tag_positions.h"
+#include "lyrics/word_timing.h"
 #include "playback/transport.h"
 
 namespace app {
@@ -18,6 +20,13 @@ namespace {
 
 // About 30 frames a second, so the playhead moves smoothly.
 constexpr int kPlayheadTickMs = 33;
+
+std::string RetimedLine(const std::string& line, const TagMarker& marker, std::int64_t time_ms) {
+  const auto index = static_cast<std::size_t>(marker.tag_index);
+  if (marker.kind == MarkerKind::kLineTag) return lyrics::WithTagRetimed(line, index, time_ms);
+  if (index >= lyrics::ReadWordTags(line).inline_tags.size()) return line;
+  return lyrics::RetimedInlineTag(line, index, time_ms);
+}
 
 }  // namespace
 
@@ -81,16 +90,19 @@ void WaveformController::Seek(std::int64_t position_ms) {
   });
 }
 
-// The marker may stand for a line edited since the drag began: the line's
-// tags are read again, and a tag that is gone is left alone.
 void WaveformController::Retime(const TagMarker& marker, std::int64_t time_ms) {
   RunGuarded(prompts_, [&] {
-    PlainTextSheet sheet(sheet_);
-    if (marker.line >= sheet.LineCount()) return;
-    const std::string line = sheet.Line(marker.line);
-    sheet.ReplaceLine(marker.line,
-                      lyrics::WithTagRetimed(line, static_cast<std::size_t>(marker.tag_index), time_ms));
+    if (RetimeInSheet(marker, time_ms)) emit TagRetimed();
   });
+}
+
+// The marker may stand for a line edited since the drag began: the line's
+// tags are read again, and a tag that is gone is left alone.
+bool WaveformController::RetimeInSheet(const TagMarker& marker, std::int64_t time_ms) {
+  PlainTextSheet sheet(sheet_);
+  if (marker.line >= sheet.LineCount()) return false;
+  sheet.ReplaceLine(marker.line, RetimedLine(sheet.Line(marker.line), marker, time_ms));
+  return true;
 }
 
 }  // namespace app

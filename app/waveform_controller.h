@@ -43,12 +43,17 @@ class WaveformController : public QObject {
   const TagMarkers& Markers() const { return *markers_; }
   SongAnalysisController& Analysis() const { return *analysis_; }
 
+ signals:
+  // A dropped marker has retimed its tag in the sheet.
+  void TagRetimed();
+
  private:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void UpdatePlayheadTimer();
   void FollowPlayer();
   void Seek(std::int64_t position_ms);
   void Retime(const TagMarker& marker, std::int64_t time_ms);
+  bool RetimeInSheet(const TagMarker& marker, std::int64_t time_ms);
 
   WaveformView& view_;
   QPlainTextEdit& sheet_;

@@ -28,9 +28,17 @@ bool SameMarker(const TagMarker& a, const TagMarker& b) {
   return a.line == b.line && a.tag_index == b.tag_index && a.kind == b.kind;
 }
 
-void PaintMarkerLine(QPainter& painter, const QRect& area, int x, const QColor& color, int width) {
+// A line tag's marker crosses the row; an inline tag's stands under them.
+void PaintMarkerLine(QPainter& painter, const QRect& area, const TagMarker& marker, int x, const QColor& color,
+                     int width) {
+  const QRect span = marker.kind == MarkerKind::kInlineTag ? InlineMarkerBand(area) : area;
   painter.setPen(QPen(color, width));
-  painter.drawLine(x, area.top(), x, area.bottom());
+  painter.drawLine(x, span.top(), x, span.bottom());
+}
+
+// Inline tags go unlabelled: their line's label stands at its line tag.
+QString LabelOf(const TagMarkers& markers, const TagMarker& marker) {
+  return marker.kind == MarkerKind::kLineTag ? markers.Label(marker.line) : QString();
 }
 
 class LabelPlacer {
@@ -64,6 +72,12 @@ class LabelPlacer {
 };
 
 }  // namespace
+
+QRect InlineMarkerBand(const QRect& detail) {
+  QRect band = detail;
+  band.setTop(detail.bottom() - detail.height() / 3);
+  return band;
+}
 
 void PaintPeaks(QPainter& painter, const QRect& area, const TimeAxis& axis,
                 const analysis::PeakBuckets& peaks, const QColor& color) {
@@ -109,21 +123,21 @@ void PaintMarkers(QPainter& painter, const QRect& area, const TimeAxis& axis, co
       continue;
     }
     const int x = ColumnX(axis.X(marker.time_ms));
-    PaintMarkerLine(painter, area, x, kMarkerColor, 1);
+    PaintMarkerLine(painter, area, marker, x, kMarkerColor, 1);
     painter.setPen(kLabelColor);
-    labels.Place(x, markers.Label(marker.line));
+    labels.Place(x, LabelOf(markers, marker));
   }
   for (const TagMarker* marker : standing_out) {
     const int x = ColumnX(axis.X(marker->time_ms));
-    PaintMarkerLine(painter, area, x, kCaretMarkerColor, 2);
+    PaintMarkerLine(painter, area, *marker, x, kCaretMarkerColor, 2);
     painter.setPen(kCaretMarkerColor);
-    labels.Force(x, markers.Label(marker->line));
+    labels.Force(x, LabelOf(markers, *marker));
   }
   if (emphasis.drag) {
     const int x = ColumnX(axis.X(emphasis.drag->time_ms));
-    PaintMarkerLine(painter, area, x, kCaretMarkerColor, 2);
+    PaintMarkerLine(painter, area, emphasis.drag->marker, x, kCaretMarkerColor, 2);
     painter.setPen(kCaretMarkerColor);
-    labels.Force(x, markers.Label(emphasis.drag->marker.line));
+    labels.Force(x, LabelOf(markers, emphasis.drag->marker));
   }
   painter.restore();
 }
@@ -133,7 +147,7 @@ void PaintMarkerTicks(QPainter& painter, const QRect& area, const TimeAxis& axis
   int last_x = area.left() - 1;
   for (const TagMarker& marker : markers.All()) {
     const int x = ColumnX(axis.X(marker.time_ms));
-    if (x <= last_x || x > area.right()) continue;
+    if (marker.kind != MarkerKind::kLineTag || x <= last_x || x > area.right()) continue;
     last_x = x;
     ticks.emplace_back(x, area.bottom() - area.height() / 3, x, area.bottom());
   }

@@ -43,12 +43,16 @@ struct MarkerEmphasis {
 void PaintPeaks(QPainter& painter, const QRect& area, const TimeAxis& axis,
                 const analysis::PeakBuckets& peaks, const QColor& color);
 
-// A line per marker across area with its line's first characters beside it
-// where they fit; the caret line's markers and the dragged one stand out.
+// Where inline tags' short markers stand: the bottom of the detail row.
+QRect InlineMarkerBand(const QRect& detail);
+
+// A line per line-tag marker across area with its line's first characters
+// beside it where they fit, and a short one per inline tag in the
+// InlineMarkerBand; the caret line's markers and the dragged one stand out.
 void PaintMarkers(QPainter& painter, const QRect& area, const TimeAxis& axis, const TagMarkers& markers,
                   const MarkerEmphasis& emphasis);
 
-// One thin tick per pixel column holding a marker, for the whole-song row.
+// One thin tick per pixel column holding a line tag, for the whole-song row.
 void PaintMarkerTicks(QPainter& painter, const QRect& area, const TimeAxis& axis, const TagMarkers& markers);
 
 void PaintPlayhead(QPainter& painter, const QRect& area, double x);

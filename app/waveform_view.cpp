@@ -201,7 +201,7 @@ void WaveformView::mousePressEvent(QMouseEvent* event) {
     if (length_ms_ > 0) emit SeekRequested(std::max<std::int64_t>(0, OverviewAxis().Ms(at.x())));
     return;
   }
-  if (const std::optional<TagMarker> marker = MarkerNear(at.x())) {
+  if (const std::optional<TagMarker> marker = MarkerNear(at)) {
     drag_ = MarkerDrag{*marker, marker->time_ms};
     update();
     return;
@@ -213,9 +213,10 @@ void WaveformView::mousePressEvent(QMouseEvent* event) {
 void WaveformView::mouseMoveEvent(QMouseEvent* event) {
   hover_ = event->position().toPoint();
   if (drag_) {
-    drag_->time_ms = DropTime(DetailAxis().Ms(hover_->x()));
+    drag_->time_ms =
+        std::clamp(DropTime(DetailAxis().Ms(hover_->x())), drag_->marker.earliest_ms, drag_->marker.latest_ms);
   } else {
-    const bool on_marker = DetailRect().contains(*hover_) && MarkerNear(hover_->x());
+    const bool on_marker = DetailRect().contains(*hover_) && MarkerNear(*hover_);
     setCursor(on_marker ? Qt::SizeHorCursor : Qt::ArrowCursor);
   }
   update();
@@ -259,19 +260,25 @@ void WaveformView::Zoom(double steps, double anchor_x) {
   update();
 }
 
-// The nearest marker within a few pixels; the caret line's first on a tie, as
-// it is drawn on top.
-std::optional<TagMarker> WaveformView::MarkerNear(int x) const {
+// The nearest marker within a few pixels, an inline tag's only beside its
+// short line; in the band of those, inline tags come first, above it line
+// tags. The caret line's first on a tie, as it is drawn on top.
+std::optional<TagMarker> WaveformView::MarkerNear(QPoint at) const {
   if (markers_ == nullptr) return std::nullopt;
   const TimeAxis axis = DetailAxis();
+  const int x = at.x();
+  const bool in_inline_band = InlineMarkerBand(DetailRect()).contains(at);
   std::optional<TagMarker> nearest;
-  double nearest_px = kMarkerGrabPx + 1;
+  std::pair<bool, double> nearest_rank;
   for (const TagMarker& marker : markers_->InRange(axis.Ms(x - kMarkerGrabPx - 1), axis.Ms(x + kMarkerGrabPx + 1) + 1)) {
+    const bool is_inline = marker.kind == MarkerKind::kInlineTag;
     const double px = std::abs(axis.X(marker.time_ms) - x);
-    const bool caret_tie = px == nearest_px && marker.line == caret_line_;
-    if (px < nearest_px || caret_tie) {
+    if (px >= kMarkerGrabPx + 1 || (is_inline && !in_inline_band)) continue;
+    const std::pair<bool, double> rank{is_inline != in_inline_band, px};
+    const bool caret_tie = rank == nearest_rank && marker.line == caret_line_;
+    if (!nearest || rank < nearest_rank || caret_tie) {
       nearest = marker;
-      nearest_px = px;
+      nearest_rank = rank;
     }
   }
   return nearest;

@@ -67,7 +67,8 @@ class WaveformView : public QWidget {
 
  signals:
   void SeekRequested(std::int64_t position_ms);
-  // A marker was dropped at a new time (10 ms steps, never below 0).
+  // A marker was dropped at a new time (10 ms steps, within its earliest and
+  // latest times).
   void MarkerMoved(app::TagMarker marker, std::int64_t time_ms);
 
  protected:
@@ -88,7 +89,7 @@ class WaveformView : public QWidget {
   void SetPeaks(Analysis state, analysis::PeakBuckets peaks);
   void FollowPlayhead();
   void Zoom(double steps, double anchor_x);
-  std::optional<TagMarker> MarkerNear(int x) const;
+  std::optional<TagMarker> MarkerNear(QPoint at) const;
   static std::int64_t DropTime(std::int64_t ms);
 
   const TagMarkers* markers_ = nullptr;

@@ -22,6 +22,26 @@ struct TagPosition {
 // first text that is not a time tag.
 std::vector<TagPosition> LeadingTagPositions(std::string_view line);
 
+// An inline time tag (inline_tags.h) and the times it may be moved to, as
+// RetimedInlineTag keeps it: one that cannot move has only its own time.
+struct InlineTagPosition {
+  TagPosition tag;
+  std::int64_t earliest_ms = 0;
+  std::int64_t latest_ms = 0;
+
+  friend bool operator==(const InlineTagPosition&, const InlineTagPosition&) = default;
+};
+
+// A line's time tags and its words, as the waveform shows them.
+struct LineTagPositions {
+  std::vector<TagPosition> line_tags;          // as LeadingTagPositions reads them
+  std::vector<InlineTagPosition> inline_tags;  // in line order
+  std::string words;                           // the line less every time tag
+};
+
+// O(length of the line).
+LineTagPositions TagPositionsOf(std::string_view line);
+
 // The line with its leading tag number tag_index (0 for the first) written as
 // TimeTagText(time_ms); the rest of the line is kept byte for byte. Unchanged
 // when the line has no such tag.

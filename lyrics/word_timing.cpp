@@ -92,22 +92,28 @@ std::optional<std::size_t> InlineTagBefore(std::string_view line, std::size_t ca
   return static_cast<std::size_t>(after - tags.begin() - 1);
 }
 
-std::string RetimedInlineTag(std::string_view line, std::size_t index, std::int64_t ms) {
-  const WordTags tags = ReadWordTags(line);
-  const TagInLine& tag = tags.inline_tags.at(index);
+std::optional<TimeSpan> InlineTagSpan(const WordTags& tags, std::size_t index) {
   std::int64_t lower = 0;
   if (index > 0) {
-    lower = tags.inline_tags[index - 1].ms;
+    lower = tags.inline_tags.at(index - 1).ms;
   } else if (tags.syntax == InlineSyntax::kEsLyric && tags.Anchor()) {
     lower = tags.Anchor()->ms;
   }
   const std::int64_t upper =
       index + 1 < tags.inline_tags.size() ? tags.inline_tags[index + 1].ms : kNoLimit;
   // Written in hundredths, so the bounds are the hundredths within the neighbours.
-  const std::int64_t low = RoundedUp(lower);
-  const std::int64_t high = upper == kNoLimit ? kNoLimit : upper / 10 * 10;
-  if (low > high) return std::string(line);  // neighbours too close to move between
-  const std::int64_t moved = std::clamp((std::max<std::int64_t>(ms, 0) + 5) / 10 * 10, low, high);
+  const TimeSpan span{RoundedUp(lower), upper == kNoLimit ? kNoLimit : upper / 10 * 10};
+  if (span.earliest_ms > span.latest_ms) return std::nullopt;
+  return span;
+}
+
+std::string RetimedInlineTag(std::string_view line, std::size_t index, std::int64_t ms) {
+  const WordTags tags = ReadWordTags(line);
+  const TagInLine& tag = tags.inline_tags.at(index);
+  const std::optional<TimeSpan> span = InlineTagSpan(tags, index);
+  if (!span) return std::string(line);
+  const std::int64_t moved =
+      std::clamp((std::max<std::int64_t>(ms, 0) + 5) / 10 * 10, span->earliest_ms, span->latest_ms);
   const TagBrackets brackets = tags.syntax == InlineSyntax::kA2 ? kAngleBrackets : TagBrackets{};
   std::string retimed(line);
   retimed.replace(tag.offset, tag.length, TimeTagText(moved, brackets));

@@ -55,10 +55,21 @@ std::optional<EditedLine> WithoutLastInlineTag(std::string_view line);
 // or before the caret; nullopt when there is none.
 std::optional<std::size_t> InlineTagBefore(std::string_view line, std::size_t caret);
 
+// The times inline tag `index` (< the number of inline tags) may take: whole
+// hundredths between its neighbours' times (the one before the first ESLyric
+// inline tag being the anchor line tag), never below zero; latest_ms is the
+// largest int64 for the last tag. nullopt when its neighbours are too close
+// (or out of order) for it to move at all.
+struct TimeSpan {
+  std::int64_t earliest_ms;
+  std::int64_t latest_ms;
+};
+std::optional<TimeSpan> InlineTagSpan(const WordTags& tags, std::size_t index);
+
 // The line with inline tag `index` (< the number of inline tags) set to ms,
-// kept between its neighbours' times (the one before the first ESLyric inline
-// tag being the anchor line tag) and never below zero, written in its syntax
-// with a two-digit fraction (rounded to the nearest hundredth, halves up).
+// kept within its InlineTagSpan, written in its syntax with a two-digit
+// fraction (rounded to the nearest hundredth, halves up). Unchanged when the
+// tag cannot move.
 std::string RetimedInlineTag(std::string_view line, std::size_t index, std::int64_t ms);
 
 // Word-mode nudge: the inline tag just before the caret moved by delta_ms,

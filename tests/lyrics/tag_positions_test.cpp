@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace lyrics {
 namespace {
 
@@ -22,6 +24,44 @@ TEST(TagPositions, EveryLeadingTagUpToTheFirstOtherText) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     EXPECT_EQ(LeadingTagPositions(c.line), c.tags);
+  }
+}
+
+TEST(TagPositions, InlineTagsWithTheTimesADragMayGiveThemAndTheWords) {
+  using Inline = std::vector<InlineTagPosition>;
+  constexpr std::int64_t kOpen = std::numeric_limits<std::int64_t>::max();
+  const struct {
+    const char* name;
+    const char* line;
+    std::size_t line_tags;
+    Inline inline_tags;
+    const char* words;
+  } cases[] = {
+      {"A2: the first may go back to zero, the end tag on and on",
+       "[00:01.00]<00:01.00>我<00:01.50>沒<00:02.00>", 1,
+       Inline{{{10, 10, 1'000}, 0, 1'500}, {{23, 10, 1'500}, 1'000, 2'000}, {{36, 10, 2'000}, 1'500, kOpen}},
+       "我沒"},
+      {"ESLyric: the line tag bounds the first", "[00:01.00]a[00:01.50]b[00:02.00]", 1,
+       Inline{{{11, 10, 1'500}, 1'000, 2'000}, {{22, 10, 2'000}, 1'500, kOpen}}, "ab"},
+      {"a chorus stamped twice", "[00:01.00][00:31.00]<00:01.00>a<00:02.00>", 2,
+       Inline{{{20, 10, 1'000}, 0, 2'000}, {{31, 10, 2'000}, 1'000, kOpen}}, "a"},
+      {"bounds in whole hundredths; too close to move is pinned",
+       "<00:01.001>a<00:01.005>b<00:01.009>", 0,
+       Inline{{{0, 11, 1'001}, 0, 1'000}, {{12, 11, 1'005}, 1'005, 1'005}, {{24, 11, 1'009}, 1'010, kOpen}},
+       "ab"},
+      {"out of order is pinned", "[00:05.00]<00:03.00>a<00:01.00>b<00:02.00>", 1,
+       Inline{{{10, 10, 3'000}, 0, 1'000}, {{21, 10, 1'000}, 1'000, 1'000}, {{32, 10, 2'000}, 1'000, kOpen}},
+       "ab"},
+      {"a malformed tag is words", "[00:01.00]a<00:xx>b", 1, Inline{}, "a<00:xx>b"},
+      {"a plain line", "[00:01.00][00:02.00] words", 2, Inline{}, " words"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const LineTagPositions positions = TagPositionsOf(c.line);
+    EXPECT_EQ(positions.line_tags, LeadingTagPositions(c.line));
+    EXPECT_EQ(positions.line_tags.size(), c.line_tags);
+    EXPECT_EQ(positions.inline_tags, c.inline_tags);
+    EXPECT_EQ(positions.words, c.words);
   }
 }
 
