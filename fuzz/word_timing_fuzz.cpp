@@ -1,7 +1,9 @@
 // Word-timing edits on arbitrary lines: inline tags read back where they were
 // found, stamps walk a line unit by unit to its end tag and come off again,
 // nudges keep a tag between its neighbours, no edit loses a byte of the words,
-// and a syntax conversion there and back restores a line.
+// a syntax conversion there and back restores a line, and the waveform's
+// inline markers land within the span they are given.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -13,6 +15,7 @@
 #include "lyrics/inline_tags.h"
 #include "lyrics/karaoke.h"
 #include "lyrics/lyric_lines.h"
+#include "lyrics/tag_positions.h"
 #include "lyrics/time_tag.h"
 #include "lyrics/word_timing.h"
 #include "lyrics/word_units.h"
@@ -120,6 +123,26 @@ void CheckKaraoke(std::string_view line) {
   }
 }
 
+// A marker dropped at either end of its span (a drop is never far past the
+// song) moves that tag only, and within the span.
+void CheckPositions(std::string_view line) {
+  const LineTagPositions positions = TagPositionsOf(line);
+  Check(positions.words == Words(line), "the label is the words");
+  Check(positions.inline_tags.size() == ReadWordTags(line).inline_tags.size(), "every inline tag is a marker");
+  for (std::size_t i = 0; i < positions.inline_tags.size(); ++i) {
+    const InlineTagPosition& tag = positions.inline_tags[i];
+    Check(tag.earliest_ms >= 0 && tag.earliest_ms <= tag.latest_ms, "a span is a time range");
+    for (const std::int64_t ms : {tag.earliest_ms, std::min(tag.latest_ms, tag.earliest_ms + 600'000)}) {
+      const std::string retimed = RetimedInlineTag(line, i, ms);
+      const WordTags after = ReadWordTags(retimed);
+      Check(after.inline_tags.size() == positions.inline_tags.size() && Words(retimed) == positions.words,
+            "a drop moves one tag");
+      Check(after.inline_tags[i].ms >= tag.earliest_ms && after.inline_tags[i].ms <= tag.latest_ms,
+            "a drop stays within the span");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lyrics
 
@@ -141,6 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckNudge(line, delta);
     CheckConversion(line);
     CheckKaraoke(line);
+    CheckPositions(line);
   }
   return 0;
 }
