@@ -1,6 +1,6 @@
 // Snapping stamps to onsets in the window: a stamp with the stored lag taken
 // off lands on a near onset of the song, and only while the switch is on, the
-// song's analysis is done and an onset lies within 150 ms.
+// song's analysis is done and an onset lies within 150 ms; word stamps alike.
 
 #include <QAction>
 #include <QTest>
@@ -11,6 +11,7 @@
 #include "app/onset_snapping.h"
 #include "app/settings.h"
 #include "app/waveform_view.h"
+#include "lyrics/inline_tags.h"
 #include "lyrics/tag_positions.h"
 #include "tests/app/window_fixture.h"
 #include "tests/playback/audio_fixtures.h"
@@ -78,6 +79,20 @@ TEST_F(OnsetSnappingTest, AStampMovesOntoANearOnsetOnlyWhileOn) {
   form_->N10001->trigger();
   EXPECT_EQ(StampMs(), 5'800);
   EXPECT_FALSE(Snapping().LastSnap().has_value());
+}
+
+// Word mode's stamps take their time from the same clock as line stamps.
+TEST_F(OnsetSnappingTest, AWordStampSnapsToo) {
+  LoadSong(BurstSong("bursts.wav"));
+  PauseAtThreeSeconds();
+  WaitForAnalysis();
+  Switch()->trigger();
+  form_->findChild<QAction*>("WordMode")->trigger();
+  Press(Qt::Key_F2);
+  const std::string line = SheetLines().at(0).toStdString();
+  const lyrics::WordTags tags = lyrics::ReadWordTags(line);
+  ASSERT_EQ(tags.inline_tags.size(), 1u) << line;
+  EXPECT_NEAR(static_cast<double>(tags.inline_tags[0].ms), kOnsetMs, kOnsetToleranceMs) << line;
 }
 
 // No event is handled between the load and the stamp, so the new song's
