@@ -47,8 +47,7 @@ class MappedBuffer {
 }  // namespace
 
 DecodePipeline::DecodePipeline(const std::string& path)
-    : file_name_(std::filesystem::path(path).filename().string()) {
-  RequireRegularFile(path);
+    : file_name_(std::filesystem::path(path).filename().string()), song_(path) {
   EnsureGstInitialized();
   GError* raw_error = nullptr;
   GstElement* made = gst_parse_launch(kDescription.c_str(), &raw_error);
@@ -56,7 +55,7 @@ DecodePipeline::DecodePipeline(const std::string& path)
   if (made) pipeline_.reset(GST_ELEMENT(gst_object_ref_sink(made)));
   if (!pipeline_ || error) Fail(error ? error->message : "无法建立解码管道。");
   const ElementPtr source(gst_bin_get_by_name(GST_BIN(pipeline_.get()), "source"));
-  g_object_set(source.get(), "uri", FileUri(path).get(), nullptr);
+  g_object_set(source.get(), "uri", song_.Uri().c_str(), nullptr);
   sink_.reset(gst_bin_get_by_name(GST_BIN(pipeline_.get()), "samples"));
   bus_.reset(gst_element_get_bus(pipeline_.get()));
 }
@@ -107,7 +106,7 @@ void DecodePipeline::ThrowPendingError() {
   const auto types = static_cast<GstMessageType>(GST_MESSAGE_ERROR | GST_MESSAGE_ELEMENT);
   while (MessagePtr message{gst_bus_pop_filtered(bus_.get(), types)}) {
     if (GST_MESSAGE_TYPE(message.get()) == GST_MESSAGE_ERROR) {
-      Fail(missing_.AddTo(ErrorDescription(message.get())));
+      Fail(missing_.AddTo(song_.InUserTerms(ErrorDescription(message.get()), file_name_)));
     }
     missing_.Read(message.get());
   }

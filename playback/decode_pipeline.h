@@ -8,6 +8,7 @@
 #include "analysis/sample_consumer.h"
 #include "playback/bus_wait.h"
 #include "playback/gst_handles.h"
+#include "playback/song_file.h"
 
 namespace playback {
 
@@ -20,8 +21,10 @@ class DecodePipeline {
   // decoded_ms, and the song's length in ms or 0 while it is not known.
   using ProgressHandler = std::function<void(std::int64_t decoded_ms, std::int64_t length_ms)>;
 
-  // Throws PlaybackError naming the file when it is not a regular file or the
-  // pipeline cannot be built.
+  // Opens the song at once, the way the player does (see SongFile), so a FIFO
+  // fails here instead of blocking the decoding thread. Throws PlaybackError
+  // naming the file when it is not a regular file or the pipeline cannot be
+  // built.
   explicit DecodePipeline(const std::string& path);
 
   // Feeds every decoded block to consumer, then calls its Finish. Returns
@@ -38,6 +41,8 @@ class DecodePipeline {
   [[noreturn]] void Fail(const std::string& reason) const;
 
   std::string file_name_;
+  // Open for as long as the pipeline reads it.
+  SongFile song_;
   PipelinePtr pipeline_;
   ElementPtr sink_;
   BusPtr bus_;

@@ -6,8 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "lyrics/error.h"
-#include "lyrics/file_io.h"
 #include "playback/audio_playbin.h"
 #include "playback/bus_wait.h"
 #include "playback/bus_watch.h"
@@ -27,21 +25,6 @@ constexpr GstClockTime kSeekCeiling = 2 * GST_SECOND;
 
 std::int64_t NsToMs(gint64 ns) { return ns / GST_MSECOND; }
 
-// GStreamer gets the song through the descriptor checked here, not through
-// the path: filesrc would block in the state change, beyond the open ceiling,
-// on a FIFO swapped in after any check of the path.
-lyrics::FileDescriptor OpenSongFile(const std::string& path) {
-  try {
-    return lyrics::OpenRegularFile(path);
-  } catch (const lyrics::Error& error) {
-    throw PlaybackError(path + ": " + error.what());
-  }
-}
-
-std::string DescriptorPath(const lyrics::FileDescriptor& file) {
-  return "/proc/self/fd/" + std::to_string(file.get());
-}
-
 }  // namespace
 
 struct MediaPlayer::Impl {
@@ -60,16 +43,13 @@ struct MediaPlayer::Impl {
   bool AtEnd() const;
   void RequireOpen() const;
   void ThrowPendingError();
-  std::string InUserTerms(std::string text, const std::string& path) const;
   [[noreturn]] void Fail(const std::string& reason) const;
 
   PipelinePtr playbin;
   BusPtr bus;
   BusWatch watch;
   std::string file_name;
-  // The open song, which GStreamer reads through its /proc path.
-  lyrics::FileDescriptor song_file;
-  std::string song_file_path;
+  SongFile song_file;
   bool playing = false;
   bool at_end = false;
   std::int64_t length_ms = 0;
@@ -92,7 +72,7 @@ void MediaPlayer::Impl::HandleBusMessage(GstMessage* message) {
       RefreshLength();
       break;
     case GST_MESSAGE_ERROR:
-      pending_error = file_name + ": " + InUserTerms(ErrorDescription(message), file_name);
+      pending_error = file_name + ": " + song_file.InUserTerms(ErrorDescription(message), file_name);
       break;
     default:
       break;
@@ -111,9 +91,8 @@ void MediaPlayer::Impl::EndOfStream() {
 }
 
 void MediaPlayer::Impl::Preroll(const std::string& path) {
-  song_file = OpenSongFile(path);
-  song_file_path = DescriptorPath(song_file);
-  g_object_set(playbin.get(), "uri", FileUri(song_file_path).get(), nullptr);
+  song_file = SongFile(path);
+  g_object_set(playbin.get(), "uri", song_file.Uri().c_str(), nullptr);
   const GstStateChangeReturn change = gst_element_set_state(playbin.get(), GST_STATE_PAUSED);
   if (change == GST_STATE_CHANGE_SUCCESS || change == GST_STATE_CHANGE_NO_PREROLL) return;
   const BusWaitResult result = WaitForAsyncDone(
@@ -121,11 +100,10 @@ void MediaPlayer::Impl::Preroll(const std::string& path) {
   if (result.kind == BusWaitResult::Kind::kDone) return;
   gst_element_set_state(playbin.get(), GST_STATE_NULL);
   const std::string reason = result.kind == BusWaitResult::Kind::kError
-                                 ? InUserTerms(result.error, path)
+                                 ? song_file.InUserTerms(result.error, path)
                                  : "无法在 " + std::to_string(kOpenCeiling.count() / 1000) +
                                        " 秒内准备好播放。";
   song_file = {};
-  song_file_path.clear();
   throw PlaybackError(path + ": " + reason);
 }
 
@@ -183,16 +161,6 @@ void MediaPlayer::Impl::ThrowPendingError() {
   throw PlaybackError(std::exchange(pending_error, {}));
 }
 
-// GStreamer's messages name the file it reads; the user knows it by its own path.
-std::string MediaPlayer::Impl::InUserTerms(std::string text, const std::string& path) const {
-  if (song_file_path.empty()) return text;
-  for (std::size_t at = text.find(song_file_path); at != std::string::npos;
-       at = text.find(song_file_path, at + path.size())) {
-    text.replace(at, song_file_path.size(), path);
-  }
-  return text;
-}
-
 void MediaPlayer::Impl::Fail(const std::string& reason) const {
   throw PlaybackError(file_name + ": " + reason);
 }
@@ -221,7 +189,6 @@ void MediaPlayer::Close() {
   // the next one.
   gst_element_set_state(impl_->playbin.get(), GST_STATE_NULL);
   impl_->song_file = {};
-  impl_->song_file_path.clear();
   impl_->file_name.clear();
   impl_->playing = false;
   impl_->at_end = false;

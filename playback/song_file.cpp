@@ -1,30 +1,45 @@
 #include "playback/song_file.h"
 
-#include <filesystem>
-#include <system_error>
+#include <gst/gst.h>
 
+#include "lyrics/error.h"
+#include "lyrics/file_io.h"
+#include "playback/gst_handles.h"
 #include "playback/playback_error.h"
 
 namespace playback {
+namespace {
 
-void RequireRegularFile(const std::string& path) {
-  std::error_code error;
-  const auto status = std::filesystem::status(path, error);
-  if (status.type() == std::filesystem::file_type::not_found) {
-    throw PlaybackError(path + ": 文件不存在。");
-  }
-  if (error) throw PlaybackError(path + ": " + error.message());
-  if (status.type() != std::filesystem::file_type::regular) {
-    throw PlaybackError(path + ": 不是普通文件 (文件夹、管道或设备无法作为歌曲打开)。");
+lyrics::FileDescriptor OpenRegular(const std::string& path) {
+  try {
+    return lyrics::OpenRegularFile(path);
+  } catch (const lyrics::Error& error) {
+    throw PlaybackError(path + ": " + error.what());
   }
 }
 
-GCharPtr FileUri(const std::string& path) {
+std::string FileUri(const std::string& path) {
   GError* raw_error = nullptr;
-  GCharPtr uri(gst_filename_to_uri(path.c_str(), &raw_error));
-  ErrorPtr error(raw_error);
+  const GCharPtr uri(gst_filename_to_uri(path.c_str(), &raw_error));
+  const ErrorPtr error(raw_error);
   if (!uri) throw PlaybackError(path + ": " + (error ? error->message : "invalid file name"));
-  return uri;
+  return uri.get();
+}
+
+}  // namespace
+
+SongFile::SongFile(const std::string& path)
+    : file_(OpenRegular(path)),
+      descriptor_path_("/proc/self/fd/" + std::to_string(file_.get())),
+      uri_(FileUri(descriptor_path_)) {}
+
+std::string SongFile::InUserTerms(std::string text, const std::string& path) const {
+  if (descriptor_path_.empty()) return text;
+  for (std::size_t at = text.find(descriptor_path_); at != std::string::npos;
+       at = text.find(descriptor_path_, at + path.size())) {
+    text.replace(at, descriptor_path_.size(), path);
+  }
+  return text;
 }
 
 }  // namespace playback

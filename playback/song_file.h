@@ -2,16 +2,32 @@
 
 #include <string>
 
-#include "playback/gst_handles.h"
+#include "lyrics/file_descriptor.h"
 
 namespace playback {
 
-// Throws PlaybackError naming the file unless path is a regular file (or a
-// link to one). A FIFO or device would block a pipeline that reads it, or
-// never end.
-void RequireRegularFile(const std::string& path);
+// A song opened for a pipeline to read. Only a regular file (links followed)
+// is accepted, opened without blocking and checked on its descriptor, and
+// GStreamer reads it through that descriptor's /proc path: given the path
+// itself, filesrc would block in a state change on a FIFO, even one swapped
+// in after every check.
+class SongFile {
+ public:
+  SongFile() = default;
+  // Throws PlaybackError "path: reason" (not a regular file, the system's reason).
+  explicit SongFile(const std::string& path);
 
-// The file: URI of a local path; throws PlaybackError naming the path.
-GCharPtr FileUri(const std::string& path);
+  bool IsOpen() const { return file_.IsOpen(); }
+  // The file: URI for uridecodebin or playbin; valid while this object lives.
+  const std::string& Uri() const { return uri_; }
+  // GStreamer's text with the /proc path it knows replaced by path, the name
+  // the user knows.
+  std::string InUserTerms(std::string text, const std::string& path) const;
+
+ private:
+  lyrics::FileDescriptor file_;
+  std::string descriptor_path_;
+  std::string uri_;
+};
 
 }  // namespace playback

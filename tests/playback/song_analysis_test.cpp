@@ -1,18 +1,23 @@
 #include "playback/song_analysis.h"
 
+#include <fcntl.h>
 #include <gst/gst.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <thread>
 
+#include "lyrics/file_descriptor.h"
+#include "playback/decode_pipeline.h"
 #include "playback/gst_handles.h"
 #include "playback/playback_error.h"
 #include "tests/playback/song_files.h"
@@ -206,8 +211,8 @@ const BadSong kBadSongs[] = {
        mkfifo((dir / "pipe.mp3").c_str(), 0600);
        return dir / "pipe.mp3";
      },
-     "pipe.mp3: 不是普通文件"},
-    {"MissingFile", [](const fs::path& dir) { return dir / "gone.mp3"; }, "gone.mp3: 文件不存在"},
+     "pipe.mp3: 是命名管道 (FIFO)，不是普通文件"},
+    {"MissingFile", [](const fs::path& dir) { return dir / "gone.mp3"; }, "gone.mp3: No such file"},
 };
 
 class BadSongAnalysisTest : public ::testing::TestWithParam<BadSong> {};
@@ -229,6 +234,44 @@ INSTANTIATE_TEST_SUITE_P(Songs, BadSongAnalysisTest, ::testing::ValuesIn(kBadSon
                          [](const ::testing::TestParamInfo<BadSong>& info) {
                            return std::string(info.param.name);
                          });
+
+// Counts the samples it is given.
+class SampleCount : public analysis::SampleConsumer {
+ public:
+  void Consume(std::span<const float> samples) override { samples_ += static_cast<std::int64_t>(samples.size()); }
+  void Finish() override {}
+  std::int64_t Ms() const { return samples_ / analysis::kSamplesPerMs; }
+
+ private:
+  std::int64_t samples_ = 0;
+};
+
+// The decoder reads the song it opened: a FIFO put in its place before the
+// decode starts can neither block it nor stand in for it.
+TEST(DecodePipelineTest, ASongSwappedForAFifoStillDecodesTheSong) {
+  const fs::path song = fixtures::ScratchDir() / "swapped.wav";
+  fs::copy_file(fixtures::SongFile(AudioFormat::kWav, 1000), song, fs::copy_options::overwrite_existing);
+  DecodePipeline pipeline(song.string());
+  fs::remove(song);
+  ASSERT_EQ(mkfifo(song.c_str(), 0600), 0);
+  // A writer that comes and goes: whoever opens the FIFO to read reads an
+  // empty stream instead of waiting for ever.
+  std::atomic<bool> decoded{false};
+  std::thread writer([&] {
+    while (!decoded) {
+      const lyrics::FileDescriptor fifo(::open(song.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+      std::this_thread::sleep_for(milliseconds(1));
+    }
+  });
+  SampleCount count;
+  const std::atomic<bool> cancelled{false};
+  bool finished = false;
+  EXPECT_NO_THROW(finished = pipeline.Run(count, cancelled, [](std::int64_t, std::int64_t) {}));
+  decoded = true;
+  writer.join();
+  EXPECT_TRUE(finished);
+  EXPECT_NEAR(count.Ms(), 1000, 50);
+}
 
 }  // namespace
 }  // namespace playback
