@@ -73,8 +73,6 @@ constexpr PatternSource kPatterns[] = {
     {QT_TRANSLATE_NOOP("CoreText", "没有打开的歌曲。"), ""},
     {QT_TRANSLATE_NOOP("CoreText", "GStreamer 缺少 scaletempo 元件 (gstreamer1.0-plugins-good)。"), ""},
     {QT_TRANSLATE_NOOP("CoreText", "播放速度必须大于 0。"), ""},
-    {QT_TRANSLATE_NOOP("CoreText", "文件不存在。"), ""},
-    {QT_TRANSLATE_NOOP("CoreText", "不是普通文件 (文件夹、管道或设备无法作为歌曲打开)。"), ""},
     {QT_TRANSLATE_NOOP("CoreText", "播放位置 2 秒没有前进：歌曲文件可能不完整或已损坏。"), ""},
     {QT_TRANSLATE_NOOP("CoreText", "无法建立解码管道。"), ""},
     {QT_TRANSLATE_NOOP("CoreText", "无法开始解码。"), ""},
