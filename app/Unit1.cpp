@@ -397,7 +397,7 @@ void TForm1::KeepDrafts(const app::DraftKeeping& drafts) {
   unsaved_ = new app::UnsavedChanges(*RichEdit1, {Edit1, Edit2, Edit3, Edit4}, this);
   draft_keeper_ = std::make_unique<app::DraftKeeper>(drafts, *unsaved_, [this] {
     return app::DraftSnapshot{RichEdit1->document()->toRawText(), stand_ins_, Header(), encoding_, song_path_,
-                              RichEdit1->textCursor().blockNumber()};
+                              app::FromQt(lyric_file_), RichEdit1->textCursor().blockNumber()};
   });
   connect(draft_keeper_.get(), &app::DraftKeeper::WriteFailed, this,
           [this](const QString& message) { StatusBar1->showMessage(message, kNoteMs); });
@@ -405,14 +405,20 @@ void TForm1::KeepDrafts(const app::DraftKeeping& drafts) {
   QTimer::singleShot(0, this, [this] { RunGuarded(&TForm1::OfferDraft); });
 }
 
-// The recovered sheet is saved nowhere yet: it counts as changed.
+// The song goes first: loading it names the title field after it, and the
+// draft's own title must win. A song that fails to load costs the user no
+// sheet. The recovered sheet is saved nowhere yet: it counts as changed.
 void TForm1::OfferDraft() {
   const std::optional<lyrics::Draft> draft = app::OfferLeftDrafts(draft_keeper_->Store(), *prompts_);
   if (!draft) return;
+  if (!draft->song_path.empty() && std::filesystem::exists(draft->song_path)) {
+    app::RunGuarded(*prompts_, [&] { OpenMusic(app::ToQt(draft->song_path)); });
+  }
   ShowLyrics(lyrics::LoadedFromDraft(*draft));
   unsaved_->MarkUnsaved();
+  lyric_file_ = app::ToQt(draft->lyrics_path);
+  ShowCaption();
   app::PutCaretOnLine(*RichEdit1, draft->caret_line);
-  if (!draft->song_path.empty() && std::filesystem::exists(draft->song_path)) OpenMusic(app::ToQt(draft->song_path));
 }
 
 // With the preview showing, the change is made on the hidden sheet and the

@@ -12,6 +12,7 @@ lyrics::Draft DraftOf(const DraftSnapshot& snapshot) {
   draft.header = snapshot.header;
   draft.encoding = snapshot.encoding;
   draft.song_path = snapshot.song_path;
+  draft.lyrics_path = snapshot.lyrics_path;
   draft.caret_line = snapshot.caret_line;
   draft.lines.clear();
   const std::string text = snapshot.stand_ins.Restore(FromQt(snapshot.raw_text));

@@ -23,6 +23,7 @@ struct DraftSnapshot {
   lyrics::LrcHeader header;
   lyrics::TextEncoding encoding = lyrics::TextEncoding::kUtf8;
   std::string song_path;
+  std::string lyrics_path;
   int caret_line = 0;
 };
 

@@ -32,7 +32,7 @@ void BM_DraftWrite(benchmark::State& state) {
   const app::DraftKeeping keeping{std::filesystem::path(ScratchDir().path().toStdString()) / "drafts",
                                     std::chrono::hours(1)};
   app::DraftKeeper keeper(keeping, changes, [&] {
-    return app::DraftSnapshot{editor.document()->toRawText(), {}, {}, lyrics::TextEncoding::kUtf8, {},
+    return app::DraftSnapshot{editor.document()->toRawText(), {}, {}, lyrics::TextEncoding::kUtf8, {}, {},
                               editor.textCursor().blockNumber()};
   });
   bool written = false;

@@ -1,6 +1,5 @@
 #include "lyrics/draft_text.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <utility>
@@ -79,31 +78,42 @@ SheetLines BodyLines(std::string_view body) {
   return lines;
 }
 
-constexpr std::array<std::string_view, 7> kKeys = {"encoding", "caret", "song", "title", "artist", "album", "editor"};
+// The keys whose value is text as it is, and where each belongs.
+template <typename DraftType>  // Draft or const Draft
+auto TextFields(DraftType& draft) {
+  return std::array{std::pair{std::string_view("song"), &draft.song_path},
+                    std::pair{std::string_view("file"), &draft.lyrics_path},
+                    std::pair{std::string_view("title"), &draft.header.title},
+                    std::pair{std::string_view("artist"), &draft.header.artist},
+                    std::pair{std::string_view("album"), &draft.header.album},
+                    std::pair{std::string_view("editor"), &draft.header.editor}};
+}
 
 // False when the line is not "key: value" with a key of the format.
 bool ApplyHeaderLine(std::string_view line, Draft& draft) {
   const std::size_t colon = line.find(": ");
   if (colon == std::string_view::npos) return false;
   const std::string_view key = line.substr(0, colon);
-  if (std::find(kKeys.begin(), kKeys.end(), key) == kKeys.end()) return false;
   const std::string value = Unescaped(line.substr(colon + 2));
-  std::pair<std::string_view, std::string*> texts[] = {
-      {"song", &draft.song_path},        {"title", &draft.header.title},
-      {"artist", &draft.header.artist}, {"album", &draft.header.album},
-      {"editor", &draft.header.editor}};
-  for (auto& [name, field] : texts) {
-    if (key == name) *field = value;
-  }
   if (key == "caret") {
     int caret = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), caret);
     if (error == std::errc() && end == value.data() + value.size() && caret >= 0) draft.caret_line = caret;
+    return true;
   }
-  for (const auto& [encoding, name] : kEncodingNames) {
-    if (key == "encoding" && value == name) draft.encoding = encoding;
+  if (key == "encoding") {
+    for (const auto& [encoding, name] : kEncodingNames) {
+      if (value == name) draft.encoding = encoding;
+    }
+    return true;
   }
-  return true;
+  for (const auto& [name, field] : TextFields(draft)) {
+    if (key == name) {
+      *field = value;
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -114,11 +124,9 @@ std::string DraftText(const Draft& draft) {
     if (encoding == draft.encoding) text.append("encoding: ").append(name).append("\n");
   }
   text += "caret: " + std::to_string(draft.caret_line) + "\n";
-  const std::pair<std::string_view, const std::string*> texts[] = {
-      {"song", &draft.song_path},        {"title", &draft.header.title},
-      {"artist", &draft.header.artist}, {"album", &draft.header.album},
-      {"editor", &draft.header.editor}};
-  for (const auto& [name, value] : texts) text.append(name).append(": ").append(Escaped(*value)).append("\n");
+  for (const auto& [name, value] : TextFields(draft)) {
+    text.append(name).append(": ").append(Escaped(*value)).append("\n");
+  }
   text += "\n";
   for (const std::string& line : draft.lines) text.append(line).append("\n");
   return text;

@@ -16,6 +16,7 @@ struct Draft {
   SheetLines lines{""};
   TextEncoding encoding = TextEncoding::kUtf8;
   std::string song_path;  // empty when no song was open
+  std::string lyrics_path;  // the file the sheet was loaded from or saved to; empty for a new sheet
   int caret_line = 0;
 
   bool operator==(const Draft&) const = default;

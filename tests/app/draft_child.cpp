@@ -1,36 +1,36 @@
-// The window in a process of its own, for the test that kills it: drafts go to
-// argv[1] every 20 ms; it loads the song argv[3] (if given), types argv[2] into
-// the sheet, prints "written" once a draft holds the text, and waits to be killed.
+// The window in a process of its own, for the test that kills it:
+//   draft_child FOLDER TITLE TEXT [FILE...]
+// keeps its drafts in FOLDER every 20 ms, opens the files as the command line
+// does, puts TITLE in the title field and types TEXT at the end of the sheet,
+// prints "written" once a draft holds the text, and waits to be killed.
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QInputMethodEvent>
 #include <QTimer>
 
 #include <cstdio>
 
 #include "app/Unit1.h"
+#include "app/file_kinds.h"
+#include "tests/app/draft_helpers.h"
 #include "tests/app/scripted_prompts.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  if (argc < 3) return 2;
-  const QString folder = QString::fromLocal8Bit(argv[1]);
-  const QString text = QString::fromUtf8(argv[2]);
-  auto prompts = std::make_unique<app_test::ScriptedPrompts>();
-  app_test::ScriptedPrompts& scripted = *prompts;
-  TForm1 form("fakesink sync=true", std::move(prompts),
+  const QStringList arguments = QCoreApplication::arguments();
+  if (arguments.size() < 4) return 2;
+  const QString& folder = arguments[1];
+  const QString& text = arguments[3];
+  TForm1 form("fakesink sync=true", std::make_unique<app_test::ScriptedPrompts>(),
               app::DraftKeeping{folder.toStdString(), std::chrono::milliseconds(20)});
   form.show();
-  if (argc > 3) {
-    scripted.open_answers.push_back(QString::fromLocal8Bit(argv[3]));
-    form.MP31->trigger();
-  }
-  QInputMethodEvent commit;  // Chinese text arrives as an input method commits it
-  commit.setCommitString(text);
-  QApplication::sendEvent(form.RichEdit1, &commit);
+  form.OpenFiles(app::SortForOpening(arguments.mid(4)));
+  form.Edit2->setText(arguments[2]);
+  form.RichEdit1->moveCursor(QTextCursor::End);
+  app_test::CommitText(form.RichEdit1, text);
 
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {

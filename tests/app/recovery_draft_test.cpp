@@ -4,8 +4,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDeadlineTimer>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -20,35 +18,17 @@
 #include <iterator>
 
 #include "lyrics/draft_text.h"
-#include "tests/playback/audio_fixtures.h"
+#include "tests/app/draft_helpers.h"
 #include "tests/app/window_fixture.h"
+#include "tests/playback/audio_fixtures.h"
 
 namespace app_test {
 namespace {
 
 using namespace std::chrono_literals;
 
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Chinese text arrives as an input method commits it.
-void Type(QPlainTextEdit* editor, const QString& text) {
-  QInputMethodEvent commit;
-  commit.setCommitString(text);
-  QApplication::sendEvent(editor, &commit);
-}
-
-// Waits up to a generous ceiling, handling events, until the condition holds.
-bool WaitFor(const std::function<bool()>& condition) {
-  const QDeadlineTimer deadline(10s);
-  while (!condition()) {
-    if (deadline.hasExpired()) return false;
-    QTest::qWait(5);
-  }
-  return true;
-}
+// Waits, handling events, up to a generous ceiling.
+bool WaitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 10'000); }
 
 struct Window {
   ScriptedPrompts* prompts;
@@ -72,13 +52,7 @@ class RecoveryDraftTest : public ::testing::Test {
 
   std::filesystem::path Folder() const { return drafts_.path().toStdString(); }
 
-  std::vector<lyrics::Draft> Drafts() const {
-    std::vector<lyrics::Draft> drafts;
-    for (const auto& entry : std::filesystem::directory_iterator(Folder())) {
-      if (entry.path().extension() == ".draft") drafts.push_back(lyrics::ParseDraft(ReadBytes(entry.path())));
-    }
-    return drafts;
-  }
+  std::vector<lyrics::Draft> Drafts() const { return DraftsIn(Folder()); }
 
   bool DraftHolds(const std::string& line) const {
     const std::vector<lyrics::Draft> drafts = Drafts();
@@ -91,9 +65,9 @@ class RecoveryDraftTest : public ::testing::Test {
 
 TEST_F(RecoveryDraftTest, UnsavedChangesAreKeptUntilSavedOrClosed) {
   Window window = Open();
-  Type(window.form->RichEdit1, "一");
+  CommitText(window.form->RichEdit1, "一");
   QTest::keyClick(window.form->RichEdit1, Qt::Key_Return);
-  Type(window.form->RichEdit1, "二");
+  CommitText(window.form->RichEdit1, "二");
   ASSERT_TRUE(WaitFor([&] { return DraftHolds("二"); }));
   EXPECT_EQ(Drafts()[0].caret_line, 1);
 
@@ -106,7 +80,7 @@ TEST_F(RecoveryDraftTest, UnsavedChangesAreKeptUntilSavedOrClosed) {
   window.form->Edit1->setText("");  // back as saved: nothing to keep
   ASSERT_TRUE(WaitFor([&] { return Drafts().empty(); }));
 
-  Type(window.form->RichEdit1, "三");
+  CommitText(window.form->RichEdit1, "三");
   ASSERT_TRUE(WaitFor([&] { return DraftHolds("二三"); }));
   window.prompts->ask_answers.push_back(app::Answer::kNo);  // close without saving
   window.form->close();
@@ -114,13 +88,16 @@ TEST_F(RecoveryDraftTest, UnsavedChangesAreKeptUntilSavedOrClosed) {
   EXPECT_TRUE(Drafts().empty());
 }
 
-// The real window in a child process gets edits and a song, is killed with
-// SIGKILL once its draft is written, and the next start offers the draft.
+// The real window in a child process loads a GB18030 sheet and a song, gets
+// edits to the sheet and the title, and is killed with SIGKILL once its draft is written; the next start
+// offers the draft, and Yes puts the window back as it was.
 TEST_F(RecoveryDraftTest, AKilledProgramsDraftIsOfferedAtTheNextStart) {
   const std::filesystem::path song = playback::fixtures::MakeToneFile(
       files_.path().toStdString(), playback::fixtures::AudioFormat::kMp3, 5'000);
+  const QString lyrics = files_.filePath("旧.lrc");
+  std::ofstream(lyrics.toStdString(), std::ios::binary) << "[ti:\xB8\xE8\xC3\xFB]\n[00:01.00]\xD2\xBB\n";  // GB18030
   QProcess child;
-  child.start(TARVELO_DRAFT_CHILD, {QString::fromStdString(Folder().string()), "被杀前的歌词",
+  child.start(TARVELO_DRAFT_CHILD, {QString::fromStdString(Folder().string()), "改过的歌名", "二\n被杀前的歌词", lyrics,
                                     QString::fromStdString(song.string())});
   ASSERT_TRUE(WaitFor([&] { return child.readAllStandardOutput().contains("written"); }))
       << child.readAllStandardError().toStdString();
@@ -133,22 +110,31 @@ TEST_F(RecoveryDraftTest, AKilledProgramsDraftIsOfferedAtTheNextStart) {
   const QString question = window.prompts->questions[0];
   EXPECT_TRUE(question.startsWith("恢复未保存的歌词？\n写于 ")) << question.toStdString();
   EXPECT_TRUE(question.contains("被杀前的歌词")) << question.toStdString();
-  EXPECT_EQ(window.form->RichEdit1->toPlainText(), "被杀前的歌词");
+  QPlainTextEdit& sheet = *window.form->RichEdit1;
+  EXPECT_TRUE(sheet.toPlainText().startsWith("[00:01.00]一")) << sheet.toPlainText().toStdString();
+  EXPECT_TRUE(sheet.toPlainText().endsWith("二\n被杀前的歌词")) << sheet.toPlainText().toStdString();
+  EXPECT_EQ(sheet.textCursor().blockNumber(), sheet.blockCount() - 1);  // where the caret was
+  EXPECT_EQ(window.form->Edit2->text(), "改过的歌名");  // not the song's name, which loading it puts there
+  EXPECT_TRUE(window.form->windowTitle().contains("旧.lrc")) << window.form->windowTitle().toStdString();
   EXPECT_EQ(window.form->PlayState(), 1);  // the song is back and plays
   EXPECT_TRUE(window.prompts->errors.empty());
 
-  // The draft is now this window's own: a clean close removes it.
+  // The draft is now this window's own, and a save writes the sheet's own
+  // encoding and removes the draft.
   ASSERT_TRUE(DraftHolds("被杀前的歌词"));
-  window.prompts->ask_answers.push_back(app::Answer::kNo);
-  window.form->close();
-  EXPECT_TRUE(WaitFor([&] { window.form.reset(); return Drafts().empty(); }));
+  window.prompts->save_answers.push_back(files_.filePath("saved.lrc"));
+  window.form->N4->trigger();
+  EXPECT_TRUE(WaitFor([&] { return Drafts().empty(); }));
+  std::ifstream saved(files_.filePath("saved.lrc").toStdString(), std::ios::binary);
+  EXPECT_NE(std::string(std::istreambuf_iterator<char>(saved), {}).find("\xB1\xBB\xC9\xB1"), std::string::npos)
+      << "被杀 in GB18030";
 }
 
 TEST_F(RecoveryDraftTest, TwoRunningProgramsKeepTheirOwnDrafts) {
   Window first = Open();
   Window second = Open();
-  Type(first.form->RichEdit1, "第一个");
-  Type(second.form->RichEdit1, "第二个");
+  CommitText(first.form->RichEdit1, "第一个");
+  CommitText(second.form->RichEdit1, "第二个");
   ASSERT_TRUE(WaitFor([&] { return Drafts().size() == 2; }));
 
   Window third = Open();
@@ -181,7 +167,7 @@ TEST_F(RecoveryDraftTest, ADraftThatCannotBeWrittenShowsAStatusLine) {
   TForm1 form("fakesink sync=true", std::move(prompts),
               app::DraftKeeping{files_.filePath("file/recovery").toStdString(), 20ms});
   form.show();
-  Type(form.RichEdit1, "一");
+  CommitText(form.RichEdit1, "一");
   EXPECT_TRUE(WaitFor([&] { return form.StatusBar1->currentMessage().contains("恢复草稿"); }));
   QTest::qWait(50);
   EXPECT_TRUE(scripted->errors.empty());

@@ -36,7 +36,7 @@ void WindowTest::OpenWindow() {
   auto prompts = std::make_unique<ScriptedPrompts>();
   prompts_ = prompts.get();
   form_ = std::make_unique<TForm1>("fakesink sync=true", std::move(prompts),
-                                   app::DraftKeeping{drafts_.path().toStdString()});
+                                   app::DraftKeeping{drafts_.path().toStdString(), draft_interval_});
   form_->show();
   form_->activateWindow();
   QApplication::setActiveWindow(form_.get());

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -45,8 +46,11 @@ class WindowTest : public ::testing::Test {
   std::filesystem::path TempPath(const char* name) const;
 
   QTemporaryDir temp_;
-  // The window's recovery drafts, apart from the files a test writes.
+  // The window's recovery drafts, apart from the files a test writes, and how
+  // long a change waits for its draft (as in the program unless a test
+  // changes it before OpenWindow).
   QTemporaryDir drafts_;
+  std::chrono::milliseconds draft_interval_{10'000};
   ScriptedPrompts* prompts_;  // owned by form_
   std::unique_ptr<TForm1> form_;
 };

@@ -15,12 +15,13 @@ TEST(DraftText, EverythingComesBackAsItWas) {
   draft.lines = {"[00:01.00]一\xE2\x80\xA9二", "", "caret: 3", "last"};
   draft.encoding = TextEncoding::kGb18030;
   draft.song_path = "/tmp/a\nb\\n.mp3";
+  draft.lyrics_path = "/歌词/一.lrc";
   draft.caret_line = 2;
   EXPECT_EQ(ParseDraft(DraftText(draft)), draft);
 
   const Draft empty;
   EXPECT_EQ(DraftText(empty),
-            kFirstLine + "encoding: utf-8\ncaret: 0\nsong: \ntitle: \nartist: \nalbum: \neditor: \n\n\n");
+            kFirstLine + "encoding: utf-8\ncaret: 0\nsong: \nfile: \ntitle: \nartist: \nalbum: \neditor: \n\n\n");
   EXPECT_EQ(ParseDraft(DraftText(empty)), empty);
 }
 
