@@ -401,7 +401,6 @@ void TForm1::KeepDrafts(const app::DraftKeeping& drafts) {
   });
   connect(draft_keeper_.get(), &app::DraftKeeper::WriteFailed, this,
           [this](const QString& message) { StatusBar1->showMessage(message, kNoteMs); });
-  if (!draft_keeper_->Store().Problem().isEmpty()) StatusBar1->showMessage(draft_keeper_->Store().Problem(), kNoteMs);
   QTimer::singleShot(0, this, [this] { RunGuarded(&TForm1::OfferDraft); });
 }
 
@@ -409,6 +408,8 @@ void TForm1::KeepDrafts(const app::DraftKeeping& drafts) {
 // draft's own title must win. A song that fails to load costs the user no
 // sheet. The recovered sheet is saved nowhere yet: it counts as changed.
 void TForm1::OfferDraft() {
+  // Not before the window shows: the status bar would draw it over its panels.
+  if (!draft_keeper_->Store().Problem().isEmpty()) StatusBar1->showMessage(draft_keeper_->Store().Problem(), kNoteMs);
   const std::optional<lyrics::Draft> draft = app::OfferLeftDrafts(draft_keeper_->Store(), *prompts_);
   if (!draft) return;
   if (!draft->song_path.empty() && std::filesystem::exists(draft->song_path)) {

@@ -16,13 +16,7 @@ DraftKeeper::DraftKeeper(const DraftKeeping& keeping, UnsavedChanges& changes, T
       writer_(store_, [this](std::optional<std::string> error) {
         QMetaObject::invokeMethod(
             this,
-            [this, error = std::move(error)] {
-              if (error) {
-                emit WriteFailed(tr("未能写入恢复草稿：%1").arg(TranslateCoreText(*error)));
-              } else {
-                emit DraftWritten();
-              }
-            },
+            [this, error = std::move(error)] { Written(error); },
             Qt::QueuedConnection);
       }) {
   countdown_.setSingleShot(true);
@@ -42,6 +36,20 @@ void DraftKeeper::WriteNow() {
 void DraftKeeper::Discard() {
   countdown_.stop();
   writer_.Remove();
+}
+
+// A failure is told once, not after every edit: the message covers the
+// playback panels for as long as it shows.
+void DraftKeeper::Written(const std::optional<std::string>& error) {
+  if (!error) {
+    last_failure_.clear();
+    emit DraftWritten();
+    return;
+  }
+  const QString failure = tr("未能写入恢复草稿：%1").arg(TranslateCoreText(*error));
+  if (failure == last_failure_) return;
+  last_failure_ = failure;
+  emit WriteFailed(failure);
 }
 
 void DraftKeeper::Edited() {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <QTimer>
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "app/draft_writer.h"
 #include "app/recovery_draft.h"
@@ -46,15 +49,18 @@ class DraftKeeper : public QObject {
 
  signals:
   void DraftWritten();
-  // One line for the status bar.
+  // One line for the status bar; the same failure again is not repeated
+  // until a draft was written.
   void WriteFailed(const QString& message);
 
  private:
+  void Written(const std::optional<std::string>& error);
   void Edited();
   void Tick();
 
   UnsavedChanges& changes_;
   TakeSnapshot take_snapshot_;
+  QString last_failure_;
   QTimer countdown_;
   DraftStore store_;
   DraftWriter writer_;

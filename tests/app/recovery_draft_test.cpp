@@ -159,19 +159,25 @@ TEST_F(RecoveryDraftTest, ADamagedDraftStillGivesItsLines) {
   EXPECT_EQ(window.form->RichEdit1->toPlainText(), "[00:01.00]一\n\uFFFD二");
 }
 
-// No error box: one line in the status bar says drafts cannot be kept.
-TEST_F(RecoveryDraftTest, ADraftThatCannotBeWrittenShowsAStatusLine) {
+// No error box: one line in the status bar says drafts cannot be kept, once
+// at the start and once when a write fails, not again at every edit (it
+// covers the playback panels while it shows).
+TEST_F(RecoveryDraftTest, ADraftThatCannotBeWrittenShowsAStatusLineOnce) {
   std::ofstream(files_.filePath("file").toStdString()) << "x";
   auto prompts = std::make_unique<ScriptedPrompts>();
   ScriptedPrompts* scripted = prompts.get();
   TForm1 form("fakesink sync=true", std::move(prompts),
               app::DraftKeeping{files_.filePath("file/recovery").toStdString(), 20ms});
   form.show();
+  EXPECT_TRUE(WaitFor([&] { return form.StatusBar1->currentMessage().startsWith("无法使用恢复草稿文件夹"); }));
   CommitText(form.RichEdit1, "一");
-  EXPECT_TRUE(WaitFor([&] { return form.StatusBar1->currentMessage().contains("恢复草稿"); }));
-  QTest::qWait(50);
+  EXPECT_TRUE(WaitFor([&] { return form.StatusBar1->currentMessage().startsWith("未能写入恢复草稿"); }));
+  form.StatusBar1->clearMessage();
+  CommitText(form.RichEdit1, "二");
+  QTest::qWait(200);  // many drafts' time
+  EXPECT_EQ(form.StatusBar1->currentMessage(), "");
   EXPECT_TRUE(scripted->errors.empty());
-  EXPECT_EQ(form.RichEdit1->toPlainText(), "一");
+  EXPECT_EQ(form.RichEdit1->toPlainText(), "一二");
 }
 
 }  // namespace
