@@ -1,6 +1,7 @@
-// A recovery draft of a 100,000-line sheet: what writing it costs the GUI
-// thread (the snapshot and the hand-off; typing and stamping wait for no more),
-// and the whole write on the writer's thread for comparison.
+// A recovery draft of a long sheet (1,000 lines) and an absurd one (100,000):
+// what writing it costs the GUI thread (the snapshot and the hand-off; typing
+// and stamping wait for no more), and the whole write on the writer's thread
+// for comparison.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -51,7 +52,7 @@ void BM_DraftWrite(benchmark::State& state) {
   state.counters["whole_write_ms"] = whole_ms / static_cast<double>(state.iterations());
   if (!std::filesystem::exists(keeper.Store().DraftPath())) state.SkipWithError("no draft written");
 }
-BENCHMARK(BM_DraftWrite)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_DraftWrite)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 }  // namespace app_bench
