@@ -204,14 +204,6 @@
         <translation>The playback speed must be above 0.</translation>
     </message>
     <message>
-        <source>文件不存在。</source>
-        <translation>no such file.</translation>
-    </message>
-    <message>
-        <source>不是普通文件 (文件夹、管道或设备无法作为歌曲打开)。</source>
-        <translation>not a regular file (a folder, pipe or device cannot be opened as a song).</translation>
-    </message>
-    <message>
         <source>播放位置 2 秒没有前进：歌曲文件可能不完整或已损坏。</source>
         <translation>The playing position has not moved for 2 seconds: the song file may be incomplete or damaged.</translation>
     </message>

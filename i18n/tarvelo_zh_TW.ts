@@ -204,14 +204,6 @@
         <translation>播放速度必須大於 0。</translation>
     </message>
     <message>
-        <source>文件不存在。</source>
-        <translation>檔案不存在。</translation>
-    </message>
-    <message>
-        <source>不是普通文件 (文件夹、管道或设备无法作为歌曲打开)。</source>
-        <translation>不是一般檔案（資料夾、管線或裝置無法當作歌曲開啟）。</translation>
-    </message>
-    <message>
         <source>播放位置 2 秒没有前进：歌曲文件可能不完整或已损坏。</source>
         <translation>播放位置 2 秒沒有前進：歌曲檔可能不完整或已損毀。</translation>
     </message>
