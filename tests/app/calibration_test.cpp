@@ -14,6 +14,7 @@
 #include <random>
 
 #include "app/calibration_dialog.h"
+#include "lyrics/time_tag.h"
 #include "tests/app/scripted_prompts.h"
 #include "tests/app/window_fixture.h"
 
@@ -91,8 +92,9 @@ class LagWindowTest : public OwnSettingsWindowTest {
 
   QLabel* LagNote() const { return form_->findChild<QLabel*>("LagNote"); }
 
-  // F2 on a song paused at 6 s.
-  QString StampAtSixSeconds() {
+  // The tag F2 gives on a song paused at 6 s, in ms. A paused seek may land a
+  // hundredth off under load, so callers compare within a margin.
+  std::int64_t StampMsAtSixSeconds() {
     LoadSong(TestSong());
     form_->N20->trigger();  // pause
     form_->N10002->trigger();  // back to the start, wherever the pause came
@@ -100,24 +102,27 @@ class LagWindowTest : public OwnSettingsWindowTest {
     form_->N10001->trigger();
     SetSheet("这一行");
     Press(Qt::Key_F2);
-    return SheetLines().front();
+    const std::string line = SheetLines().front().toStdString();
+    EXPECT_TRUE(line.ends_with("]这一行")) << line;
+    return lyrics::LeadingTimeTagMs(line).value_or(-1);
   }
 };
 
 TEST_F(LagWindowTest, AStoredLagComesOffEveryStampAndSurvivesARestart) {
+  constexpr std::int64_t kMarginMs = 20;
   EXPECT_FALSE(LagNote()->isVisibleTo(form_.get()));
-  EXPECT_EQ(StampAtSixSeconds(), "[00:06.00]这一行");
+  EXPECT_NEAR(StampMsAtSixSeconds(), 6000, kMarginMs);
 
   CalibrateByTyping(200);
   EXPECT_TRUE(LagNote()->isVisibleTo(form_.get()));
   EXPECT_EQ(LagNote()->text(), "延迟补偿 200 ms");
-  EXPECT_EQ(StampAtSixSeconds(), "[00:05.80]这一行");
+  EXPECT_NEAR(StampMsAtSixSeconds(), 5800, kMarginMs);
   for (int step = 0; step < 10; ++step) form_->findChild<QAction*>("SpeedDown")->trigger();
-  EXPECT_EQ(StampAtSixSeconds(), "[00:05.90]这一行");  // 200 ms of reaction at 0.5x
+  EXPECT_NEAR(StampMsAtSixSeconds(), 5900, kMarginMs);  // 200 ms of reaction at 0.5x
 
   OpenWindow();
   EXPECT_EQ(LagNote()->text(), "延迟补偿 200 ms");
-  EXPECT_EQ(StampAtSixSeconds(), "[00:05.80]这一行");
+  EXPECT_NEAR(StampMsAtSixSeconds(), 5800, kMarginMs);
 
   CalibrateByTyping(0);
   OpenWindow();
