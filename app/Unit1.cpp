@@ -66,7 +66,6 @@ TForm1::TForm1(std::string audio_sink, std::unique_ptr<app::Prompts> prompts, co
   CreatePopupMenu();
   lag_calibration_ = std::make_unique<app::LagCalibration>(*this, *prompts_, settings_, stamp_clock_,
                                                            *playback_status_, transport_);
-  if (!settings_.Problem().isEmpty()) StatusBar1->showMessage(settings_.Problem(), kNoteMs);
   new app::FileDrop(*this, [this](const app::FilesToOpen& files) { OpenFiles(files); });
   FitToWorkArea();
   connect(screen(), &QScreen::availableGeometryChanged, this, &TForm1::FitToWorkArea);
@@ -408,8 +407,10 @@ void TForm1::KeepDrafts(const app::DraftKeeping& drafts) {
 // draft's own title must win. A song that fails to load costs the user no
 // sheet. The recovered sheet is saved nowhere yet: it counts as changed.
 void TForm1::OfferDraft() {
-  // Not before the window shows: the status bar would draw it over its panels.
-  if (!draft_keeper_->Store().Problem().isEmpty()) StatusBar1->showMessage(draft_keeper_->Store().Problem(), kNoteMs);
+  // Not before the window shows: the status bar would draw them over its panels.
+  QStringList problems{settings_.Problem(), draft_keeper_->Store().Problem()};
+  problems.removeAll(QString());
+  if (!problems.isEmpty()) StatusBar1->showMessage(problems.join(' '), kNoteMs);
   const std::optional<lyrics::Draft> draft = app::OfferLeftDrafts(draft_keeper_->Store(), *prompts_);
   if (!draft) return;
   if (!draft->song_path.empty() && std::filesystem::exists(draft->song_path)) {
