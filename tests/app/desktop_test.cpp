@@ -136,6 +136,7 @@ TEST_F(DesktopTest, ADamagedSettingsFileIsNotedInTheStatusBar) {
     damaged.write("[files\nrecent=\xff\xfe[");
   }
   TForm1 second("fakesink sync=true", std::make_unique<ScriptedPrompts>());
+  QCoreApplication::processEvents();  // the note waits for the window to be up
   EXPECT_TRUE(second.StatusBar1->currentMessage().contains(file))
       << second.StatusBar1->currentMessage().toStdString();
   QFile::remove(file + ".bad");
