@@ -2,13 +2,20 @@
 // with the measured lag taken off, and those snapped to the nearest onset.
 // Fixtures, made here: (a) 40 tone bursts at random gaps; (b) Mandarin
 // syllables spoken by espeak-ng (cmn voice) at known times over a synthetic
-// bed of sustained chords and a beat; (c) (b) stamped at 0.5x speed. Presses
-// are the true onset plus a reaction drawn from N(200 ms, 40 ms), in real
-// time, so at 0.5x they land half as far into the song. First every aubio
-// method is tried on (a) and (b); the table then uses the one whose snapped
-// stamps have the lowest 95th percentile on (b). Goals: compensated median
-// <= 40 ms; compensated + snapped median <= 10 ms and p95 <= 40 ms on (a), a
-// clear gain over compensation alone on (b).
+// bed of sustained chords and a beat; (c) (b) stamped at 0.5x speed; (d) held
+// tones and chords with no onset after their start, as WAV, Ogg, MP3 and
+// WMA; (e) a tone burst as MP3, WAV, WMA and ASF; (d) and (e) decoded as the
+// app decodes songs. Presses are the true onset plus a reaction drawn from
+// N(200 ms, 40 ms), in real time, so at 0.5x they land half as far into the
+// song. First aubio's methods are tried at several thresholds and hops; the
+// one to use meets the goals on (a), fires at most once a minute on (d),
+// finds (e) within 30 ms in every format, beats compensation alone in the
+// median on (b), and has the lowest sum of median and 95th percentile of
+// snapped stamps on (b). The error table then measures
+// analysis::OnsetSettings{}, what the app runs, and says whether it is the
+// one chosen. Goals: compensated median <= 40 ms; compensated + snapped
+// median <= 10 ms and p95 <= 40 ms on (a), a clear gain over compensation
+// alone on (b).
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -19,10 +26,13 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "analysis/onset_detector.h"
 #include "analysis/onset_snap.h"
+#include "bench/encoded_burst.h"
+#include "bench/sustained_sound.h"
 #include "lyrics/lag_estimate.h"
 
 namespace {
@@ -33,6 +43,15 @@ using Times = std::vector<std::int64_t>;
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kRate = analysis::kSampleRate;
 constexpr int kTrials = 25;  // press draws per onset
+constexpr int kSustainedSeconds = 20;
+// A held sound's own start, delayed by up to an MP3 decoder's padding, is a
+// true onset; any later one is false.
+constexpr std::int64_t kSustainedStartMs = 150;
+// At most one false onset a minute of held sound.
+constexpr double kFalseOnsetsPerMinuteGoal = 1;
+// WMA smears a burst's attack into a pre-echo some 40 dB down that starts up
+// to 40 ms before the tone: an onset there puts a snapped stamp early.
+constexpr double kBurstErrorGoalMs = 30;
 
 std::size_t At(double ms) { return static_cast<std::size_t>(ms * kRate / 1000.0); }
 
@@ -184,49 +203,108 @@ double Percentile(std::vector<double> values, double fraction) {
   return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
 }
 
-struct Candidate {
-  analysis::OnsetSettings settings;
-  double tone_median = 0, tone_p95 = 0, voice_median = 0, voice_p95 = 0, voice_rate = 0;
+// Onsets a minute past the start of sounds that have no other onset.
+double FalseOnsetsPerMinute(const std::vector<bench::SustainedSound>& sounds, const analysis::OnsetSettings& settings) {
+  double false_onsets = 0, seconds = 0;
+  for (const bench::SustainedSound& sound : sounds) {
+    const Times onsets = DetectOnsets(sound.samples, settings);
+    false_onsets += static_cast<double>(
+        std::count_if(onsets.begin(), onsets.end(), [](std::int64_t at) { return at > kSustainedStartMs; }));
+    seconds += static_cast<double>(sound.samples.size()) / kRate;
+  }
+  return 60 * false_onsets / seconds;
+}
+
+// The largest distance, over the formats, from the burst's first onset to
+// where it sounds; a format with no onset counts as the whole song.
+double WorstBurstErrorMs(const std::vector<bench::EncodedBurst>& bursts, const analysis::OnsetSettings& settings) {
+  double worst = 0;
+  for (const bench::EncodedBurst& burst : bursts) {
+    const Times onsets = DetectOnsets(burst.samples, settings);
+    const double error = onsets.empty() ? static_cast<double>(burst.samples.size()) / analysis::kSamplesPerMs
+                                        : std::fabs(static_cast<double>(onsets.front() - burst.sounding_ms));
+    worst = std::max(worst, error);
+  }
+  return worst;
+}
+
+struct Fixtures {
+  Track tone, voice;
+  std::vector<bench::SustainedSound> sustained;
+  std::vector<bench::EncodedBurst> bursts;
 };
 
-}  // namespace
+struct Candidate {
+  analysis::OnsetSettings settings;
+  double tone_median = 0, tone_p95 = 0, voice_median = 0, voice_p95 = 0, voice_rate = 0, false_per_minute = 0;
+  double voice_compensated_median = 0, burst_error_ms = 0;
 
-int main() {
-  std::mt19937 random(20240611);
-  const fs::path dir = fs::temp_directory_path() / "tarvelo-onset-accuracy";
-  fs::create_directories(dir);
-  const Track tone = ToneTrack(random);
-  const Track voice = VoiceTrack(dir, random);
-  const std::int64_t lag_ms = CalibratedLag(random);
-  std::printf("calibrated lag: %lld ms\n\n", static_cast<long long>(lag_ms));
+  // Snapping gains on (b) only when its median beats compensation alone.
+  bool MeetsGoals() const {
+    return tone_median <= 10 && tone_p95 <= 40 && false_per_minute <= kFalseOnsetsPerMinuteGoal &&
+           burst_error_ms <= kBurstErrorGoalMs && voice_median < voice_compensated_median;
+  }
+};
 
-  std::printf("%-9s %9s %7s | %-14s | %-14s %s\n", "method", "threshold", "hop", "(a) snapped", "(b) snapped", "(b) onsets/s");
+Candidate Measure(const analysis::OnsetSettings& settings, const Fixtures& fixtures, std::int64_t lag_ms) {
+  const Track& tone = fixtures.tone;
+  const Track& voice = fixtures.voice;
+  Candidate candidate{settings};
+  const Times voice_onsets = DetectOnsets(voice.samples, settings);
+  std::mt19937 draws(7);
+  const Errors a = Stamp(tone, DetectOnsets(tone.samples, settings), 1.0, lag_ms, draws);
+  const Errors b = Stamp(voice, voice_onsets, 1.0, lag_ms, draws);
+  candidate.tone_median = Percentile(a.snapped, 0.5);
+  candidate.tone_p95 = Percentile(a.snapped, 0.95);
+  candidate.voice_median = Percentile(b.snapped, 0.5);
+  candidate.voice_p95 = Percentile(b.snapped, 0.95);
+  candidate.voice_compensated_median = Percentile(b.compensated, 0.5);
+  candidate.voice_rate = static_cast<double>(voice_onsets.size()) * kRate / static_cast<double>(voice.samples.size());
+  candidate.false_per_minute = FalseOnsetsPerMinute(fixtures.sustained, settings);
+  candidate.burst_error_ms = WorstBurstErrorMs(fixtures.bursts, settings);
+  return candidate;
+}
+
+bool SameSettings(const analysis::OnsetSettings& l, const analysis::OnsetSettings& r) {
+  return std::tie(l.method, l.threshold, l.hop_size, l.buffer_size) ==
+         std::tie(r.method, r.threshold, r.hop_size, r.buffer_size);
+}
+
+void PrintCandidate(const Candidate& c) {
+  std::printf("%-9s %9.1f %5d | %5.0f / %5.0f ms | %5.0f / %5.0f ms %6.1f | %7.1f | %6.0f ms\n",
+              c.settings.method.c_str(), c.settings.threshold, c.settings.hop_size, c.tone_median, c.tone_p95,
+              c.voice_median, c.voice_p95, c.voice_rate, c.false_per_minute, c.burst_error_ms);
+}
+
+std::vector<Candidate> MeasureCandidates(const Fixtures& fixtures, std::int64_t lag_ms) {
+  std::printf("%-9s %9s %5s | %-14s | %-14s %6s | %s | %s\n", "method", "threshold", "hop", "(a) snapped",
+              "(b) snapped", "(b)/s", "(d) false/min", "(e) worst");
   std::vector<Candidate> candidates;
   for (const char* method : {"hfc", "complex", "energy", "specflux", "phase", "kl", "mkl", "specdiff"}) {
-    for (const float threshold : {0.0F, 0.5F, 1.0F}) {
-      Candidate candidate{{.method = method, .threshold = threshold}};
-      const Times tone_onsets = DetectOnsets(tone.samples, candidate.settings);
-      const Times voice_onsets = DetectOnsets(voice.samples, candidate.settings);
-      std::mt19937 draws(7);
-      const Errors a = Stamp(tone, tone_onsets, 1.0, lag_ms, draws);
-      const Errors b = Stamp(voice, voice_onsets, 1.0, lag_ms, draws);
-      candidate.tone_median = Percentile(a.snapped, 0.5);
-      candidate.tone_p95 = Percentile(a.snapped, 0.95);
-      candidate.voice_median = Percentile(b.snapped, 0.5);
-      candidate.voice_p95 = Percentile(b.snapped, 0.95);
-      candidate.voice_rate = static_cast<double>(voice_onsets.size()) * kRate / static_cast<double>(voice.samples.size());
-      std::printf("%-9s %9.1f %7d | %5.0f / %5.0f ms | %5.0f / %5.0f ms %5.1f\n", method, threshold,
-                  candidate.settings.hop_size, candidate.tone_median, candidate.tone_p95, candidate.voice_median,
-                  candidate.voice_p95, candidate.voice_rate);
-      candidates.push_back(candidate);
+    for (const int hop : {128, 256}) {
+      for (const float threshold : {0.0F, 0.5F, 0.7F, 1.0F}) {
+        const analysis::OnsetSettings settings{
+            .method = method, .buffer_size = 4 * hop, .hop_size = hop, .threshold = threshold};
+        candidates.push_back(Measure(settings, fixtures, lag_ms));
+        PrintCandidate(candidates.back());
+      }
     }
   }
-  const Candidate& best = *std::min_element(candidates.begin(), candidates.end(), [](const Candidate& l, const Candidate& r) {
-    return std::tie(l.voice_p95, l.voice_median) < std::tie(r.voice_p95, r.voice_median);
-  });
-  std::printf("\nchosen: %s, threshold %.1f (0: the method's default)\n\n", best.settings.method.c_str(),
-              best.settings.threshold);
+  return candidates;
+}
 
+// Goals met first, then the lowest sum of snapped median and p95 on (b): the
+// typical stamp and the tail both count.
+const Candidate& Best(const std::vector<Candidate>& candidates) {
+  return *std::min_element(candidates.begin(), candidates.end(), [](const Candidate& l, const Candidate& r) {
+    return std::make_tuple(!l.MeetsGoals(), l.voice_median + l.voice_p95) <
+           std::make_tuple(!r.MeetsGoals(), r.voice_median + r.voice_p95);
+  });
+}
+
+void PrintErrorTable(const Fixtures& fixtures, const analysis::OnsetSettings& settings, std::int64_t lag_ms) {
+  const Track& tone = fixtures.tone;
+  const Track& voice = fixtures.voice;
   std::printf("%-22s | %-15s | %-15s | %-15s\n", "fixture", "raw med / p95", "comp med / p95", "snap med / p95");
   const struct {
     const char* name;
@@ -235,10 +313,42 @@ int main() {
   } rows[] = {{"(a) tones", &tone, 1.0}, {"(b) voice over bed", &voice, 1.0}, {"(c) voice at 0.5x", &voice, 0.5}};
   for (const auto& row : rows) {
     std::mt19937 draws(11);
-    const Errors e = Stamp(*row.track, DetectOnsets(row.track->samples, best.settings), row.speed, lag_ms, draws);
+    const Errors e = Stamp(*row.track, DetectOnsets(row.track->samples, settings), row.speed, lag_ms, draws);
     std::printf("%-22s | %5.0f / %5.0f ms | %5.0f / %5.0f ms | %5.0f / %5.0f ms\n", row.name, Percentile(e.raw, 0.5),
                 Percentile(e.raw, 0.95), Percentile(e.compensated, 0.5), Percentile(e.compensated, 0.95),
                 Percentile(e.snapped, 0.5), Percentile(e.snapped, 0.95));
   }
+  std::printf("\n%-26s | %s\n", "(d) held sound", "false onsets/min");
+  for (const bench::SustainedSound& sound : fixtures.sustained) {
+    std::printf("%-26s | %6.1f\n", sound.name.c_str(), FalseOnsetsPerMinute({sound}, settings));
+  }
+  std::printf("\n%-26s | %s\n", "(e) burst", "first onset - sounding");
+  for (const bench::EncodedBurst& burst : fixtures.bursts) {
+    std::printf("%-26s | %6.0f ms\n", burst.format.c_str(), WorstBurstErrorMs({burst}, settings));
+  }
+}
+
+}  // namespace
+
+int main() {
+  std::mt19937 random(20240611);
+  const fs::path dir = fs::temp_directory_path() / "tarvelo-onset-accuracy";
+  fs::create_directories(dir);
+  Fixtures fixtures;
+  fixtures.tone = ToneTrack(random);
+  fixtures.voice = VoiceTrack(dir, random);
+  fixtures.sustained = bench::MakeSustainedSounds(dir, kSustainedSeconds);
+  fixtures.bursts = bench::MakeEncodedBursts(dir);
+  const std::int64_t lag_ms = CalibratedLag(random);
+  std::printf("calibrated lag: %lld ms\n\n", static_cast<long long>(lag_ms));
+
+  const std::vector<Candidate> candidates = MeasureCandidates(fixtures, lag_ms);
+  const Candidate& best = Best(candidates);
+  const analysis::OnsetSettings app;
+  std::printf("\nchosen: %s, threshold %.1f, hop %d (0: the method's default)%s\n", best.settings.method.c_str(),
+              best.settings.threshold, best.settings.hop_size, best.MeetsGoals() ? "" : "; no candidate meets the goals");
+  std::printf("the app runs: %s, threshold %.1f, hop %d: %s\n\n", app.method.c_str(), app.threshold, app.hop_size,
+              SameSettings(app, best.settings) ? "the one chosen" : "NOT the one chosen");
+  PrintErrorTable(fixtures, app, lag_ms);
   fs::remove_all(dir);
 }

@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "lyrics/file_descriptor.h"
 #include "playback/decode_pipeline.h"
@@ -103,6 +104,20 @@ TEST_P(SongAnalysisFormatTest, PeaksShowTheBurstWithin10Ms) {
   ASSERT_FALSE(result.onsets_ms.empty());
   EXPECT_NEAR(result.onsets_ms.front(), span.start_ms, CodecDelayMs(GetParam()) > 30 ? 30 : 10);
   EXPECT_EQ(analysis.Progress(), 1.0);
+}
+
+// A steady tone has one onset, where it starts: the detector must not pick
+// the ripple of a constant spectrum, or the decoder's coding noise, as onsets
+// that a stamp in a held note would snap to.
+TEST_P(SongAnalysisFormatTest, SteadyToneHasNoOnsetButItsStart) {
+  if (GetParam() == AudioFormat::kMidi) GTEST_SKIP() << "the MIDI song is a run of piano notes";
+  const SongAnalysis analysis(fixtures::SongFile(GetParam(), 8000).string());
+  WaitUntilFinished(analysis);
+  const std::vector<std::int64_t> onsets = analysis.Result().onsets_ms;
+  EXPECT_LE(onsets.size(), 1U) << ::testing::PrintToString(onsets);
+  if (!onsets.empty()) {
+    EXPECT_LT(onsets.front(), 100);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFormats, SongAnalysisFormatTest, ::testing::ValuesIn(fixtures::kAllFormats),
