@@ -43,7 +43,6 @@ struct Transport::Impl {
   // Made on the first Load music, so start-up does not pay for GStreamer.
   std::unique_ptr<MediaPlayer> player;
   int play_state = 0;
-  std::string clock_text = "00:00.00";
   PlaybackSpeed speed;
   StallWatch stall_watch;
   bool stall_shown = false;
@@ -100,9 +99,8 @@ void Transport::Impl::ShowHalted() {
 }
 
 void Transport::Impl::ShowTimes(std::int64_t position_ms, std::int64_t length_ms) {
-  clock_text = lyrics::ClockText(position_ms);
   view.ShowPositionStatus(lyrics::PositionStatusText(position_ms));
-  view.ShowClockText(clock_text);
+  view.ShowClockText(lyrics::ClockText(position_ms));
   view.ShowLengthStatus(lyrics::LengthStatusText(length_ms));
 }
 
@@ -222,13 +220,6 @@ void Transport::RestartFromStart() {
   impl_->player->SeekMs(0);
   impl_->player->Play();
   impl_->ShowPlaying();
-}
-
-std::string Transport::ClockTextNow() {
-  if (!MusicChosen()) return impl_->clock_text;
-  impl_->clock_text = lyrics::ClockText(impl_->player->PositionMs());
-  impl_->view.ShowClockText(impl_->clock_text);
-  return impl_->clock_text;
 }
 
 std::int64_t Transport::PositionMs() const {

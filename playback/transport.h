@@ -53,9 +53,6 @@ class Transport {
   // Restarts the song from 0 in the playing state (sync preview); nothing
   // without music.
   void RestartFromStart();
-  // Clock text of the player's position now, also written to the view's clock
-  // text; the last shown clock text when no music is open.
-  std::string ClockTextNow();
   // The player's position now, in song time; 0 when no music is open.
   std::int64_t PositionMs() const;
   // The song's length; 0 when no music is open or it is not known yet.

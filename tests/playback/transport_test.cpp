@@ -103,7 +103,6 @@ TEST_F(TransportTest, WithNoSongTheCommandsDoNothing) {
   EXPECT_FALSE(transport_.MusicChosen());
   EXPECT_EQ(transport_.PlayState(), 0);
   EXPECT_EQ(transport_.PositionMs(), 0);
-  EXPECT_EQ(transport_.ClockTextNow(), "00:00.00");
 }
 
 TEST_F(TransportTest, LoadMusicPlaysAndShowsTheSong) {
@@ -242,20 +241,6 @@ TEST_F(TransportTest, RestartFromStartPlaysFromZero) {
   transport_.RestartFromStart();
   EXPECT_LT(transport_.PositionMs(), 200);
   ExpectPlaying();
-}
-
-TEST_F(TransportTest, ClockTextNowReadsThePlayerAndShowsIt) {
-  LoadStoppedAtStart();
-  transport_.Forward3s();
-  transport_.Back3s();
-  view_.clock_text.clear();
-  EXPECT_EQ(transport_.ClockTextNow(), "00:00.00");
-  EXPECT_EQ(view_.clock_text, "00:00.00");
-
-  transport_.Forward3s();
-  EXPECT_EQ(transport_.ClockTextNow(), "00:03.00");
-  EXPECT_THROW(transport_.LoadMusic((fixtures::ScratchDir() / "gone.wav").string()), PlaybackError);
-  EXPECT_EQ(transport_.ClockTextNow(), "00:03.00");  // the last one shown
 }
 
 TEST_F(TransportTest, SeekMsKeepsPauseAndTheTextsFollow) {
