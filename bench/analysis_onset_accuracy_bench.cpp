@@ -32,6 +32,7 @@
 #include "analysis/onset_detector.h"
 #include "analysis/onset_snap.h"
 #include "bench/encoded_burst.h"
+#include "bench/run_tool.h"
 #include "bench/sustained_sound.h"
 #include "lyrics/lag_estimate.h"
 
@@ -92,16 +93,12 @@ Samples ReadWav(const fs::path& path) {
   return samples;
 }
 
-void Run(const std::string& command) {
-  if (std::system(command.c_str()) != 0) throw std::runtime_error("failed: " + command);
-}
-
 // One syllable as espeak-ng says it, at kRate, scaled to a 0.5 peak.
 Samples Syllable(const fs::path& dir, const std::string& text, int index) {
   const fs::path spoken = dir / ("syllable" + std::to_string(index) + ".wav");
   const fs::path resampled = dir / ("syllable" + std::to_string(index) + "_16k.wav");
-  Run("espeak-ng -v cmn -w '" + spoken.string() + "' '" + text + "'");
-  Run("sox '" + spoken.string() + "' -r " + std::to_string(kRate) + " -c 1 -b 16 '" +
+  bench::RunTool("espeak-ng -v cmn -w '" + spoken.string() + "' '" + text + "'");
+  bench::RunTool("sox '" + spoken.string() + "' -r " + std::to_string(kRate) + " -c 1 -b 16 '" +
       resampled.string() + "' norm -6");
   return ReadWav(resampled);
 }

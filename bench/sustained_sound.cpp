@@ -4,16 +4,13 @@
 #include <stdexcept>
 
 #include "bench/decoded_song.h"
+#include "bench/run_tool.h"
 #include "tests/playback/audio_fixtures.h"
 
 namespace bench {
 namespace {
 
 namespace fs = std::filesystem;
-
-void Run(const std::string& command) {
-  if (std::system(command.c_str()) != 0) throw std::runtime_error("failed: " + command);
-}
 
 // A gst-launch-1.0 source of a 440 Hz sine at 0.8 of full scale, as
 // `audiotestsrc freq=440` makes it.
@@ -25,7 +22,7 @@ std::string SineSource(int seconds) {
 // A gst-launch-1.0 source of the triad sox synthesises into dir.
 std::string TriadSource(const fs::path& dir, const std::string& name, const std::string& synth, int seconds) {
   const fs::path wav = dir / (name + ".wav");
-  Run("sox -n -r 44100 -b 16 '" + wav.string() + "' synth " + std::to_string(seconds) + " " + synth +
+  RunTool("sox -n -r 44100 -b 16 '" + wav.string() + "' synth " + std::to_string(seconds) + " " + synth +
       " remix - norm -3");
   return "filesrc location='" + wav.string() + "' ! wavparse";
 }
@@ -52,7 +49,7 @@ std::vector<SustainedSound> MakeSustainedSounds(const fs::path& dir, int seconds
   for (const auto& sound : sounds) {
     for (const auto& format : formats) {
       const fs::path song = dir / ("sustained" + std::to_string(index++) + "." + format.extension);
-      Run("gst-launch-1.0 -q " + sound.source + " ! audioconvert ! " + format.encoder + " ! filesink location='" +
+      RunTool("gst-launch-1.0 -q " + sound.source + " ! audioconvert ! " + format.encoder + " ! filesink location='" +
           song.string() + "'");
       made.push_back({sound.name + ", " + format.extension, DecodeSong(song)});
     }
