@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "app/Unit1.h"
-#include "app/app_info.h"
-#include "app/command_line.h"
-#include "app/language_manager.h"
+#include "app/base/app_info.h"
+#include "app/files/command_line.h"
+#include "app/language/language_manager.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include <string>
 #include <string_view>
 
-#include "app/chinese_converter.h"
-#include "app/draft_keeper.h"
-#include "app/file_kinds.h"
-#include "app/language_manager.h"
-#include "app/prompts.h"
-#include "app/recent_files.h"
-#include "app/settings.h"
-#include "app/stamp_clock.h"
+#include "app/conversion/chinese_converter.h"
+#include "app/drafts/draft_keeper.h"
+#include "app/files/file_kinds.h"
+#include "app/language/language_manager.h"
+#include "app/base/prompts.h"
+#include "app/files/recent_files.h"
+#include "app/base/settings.h"
+#include "app/timing/stamp_clock.h"
 #include "lyrics/inline_tags.h"
 #include "lyrics/lrc_file.h"
 #include "lyrics/sync_timeline.h"

@@ -14,7 +14,7 @@
 #include <cstdio>
 
 #include "app/Unit1.h"
-#include "app/file_kinds.h"
+#include "app/files/file_kinds.h"
 #include "tests/app/draft_helpers.h"
 #include "tests/app/scripted_prompts.h"
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/prompts.h"
+#include "app/base/prompts.h"
 
 namespace app_test {
 

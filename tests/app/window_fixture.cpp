@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QTextBlock>
 
-#include "app/settings.h"
+#include "app/base/settings.h"
 #include "tests/playback/audio_fixtures.h"
 
 namespace app_test {

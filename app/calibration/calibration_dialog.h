@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QDialog>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/calibration/click_track.h"
+
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QDialogButtonBox;
+
+namespace playback {
+class MediaPlayer;
+}
+
+namespace app {
+
+class Prompts;
+
+// 媒体 → 校准按键延迟…: plays a click track through the songs' audio output,
+// the user presses F2 or Space on each click, and the dialog shows the lag
+// measured, its spread and how many presses counted, offering it in a spin
+// box the user may also type into (0-500 ms). Accepted, LagMs() is the lag to
+// use; with fewer than 8 usable presses the box keeps the old value.
+class CalibrationDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // audio_sink as for the player; errors of the player go to prompts' error box.
+  CalibrationDialog(QWidget* parent, Prompts& prompts, std::string audio_sink,
+                    std::int64_t current_lag_ms, ClickTrack track);
+  ~CalibrationDialog() override;
+
+  std::int64_t LagMs() const;
+  const ClickTrack& Track() const { return track_; }
+
+  // Plays the clicks from the start and forgets earlier presses.
+  void StartMeasurement();
+  // A press at this position of the click track.
+  void RecordPress(std::int64_t position_ms);
+  // Works out the lag from the presses; the end of the track calls it.
+  void FinishMeasurement();
+
+ signals:
+  // The clicks are about to play: anything else sounding would mask them.
+  void ClicksStarting();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void SetMeasuring(bool measuring);
+
+  Prompts& prompts_;
+  std::string audio_sink_;
+  std::int64_t old_lag_ms_;
+  ClickTrack track_;
+  QTemporaryDir track_dir_;
+  std::unique_ptr<playback::MediaPlayer> player_;
+  std::vector<std::int64_t> presses_ms_;
+  bool measuring_ = false;
+
+  QPushButton* start_;
+  QLabel* result_;
+  QSpinBox* lag_;
+  QDialogButtonBox* buttons_;
+};
+
+}  // namespace app

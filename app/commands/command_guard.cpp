@@ -1,0 +1,29 @@
+#include "app/commands/command_guard.h"
+
+#include <QCoreApplication>
+
+#include <exception>
+#include <string>
+
+#include "app/language/core_text.h"
+
+namespace app {
+
+QString ErrorBoxText(const QString& message) {
+  if (!message.isEmpty() && message.back() > QChar('.')) return message + '.';
+  return message;
+}
+
+bool RunGuarded(Prompts& prompts, const std::function<void()>& command) {
+  try {
+    command();
+    return true;
+  } catch (const std::exception& error) {
+    prompts.ShowError(ErrorBoxText(TranslateCoreText(std::string(error.what()))));
+  } catch (...) {
+    prompts.ShowError(QCoreApplication::translate("CommandGuard", "未知错误。"));
+  }
+  return false;
+}
+
+}  // namespace app

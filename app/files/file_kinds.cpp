@@ -1,0 +1,51 @@
+#include "app/files/file_kinds.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace app {
+
+const QStringList& LyricExtensions() {
+  static const QStringList extensions = {QStringLiteral("txt"), QStringLiteral("lrc")};
+  return extensions;
+}
+
+// What Debian's GStreamer plays with the plugin packages Tarvelo depends on.
+const QStringList& MusicExtensions() {
+  static const QStringList extensions = {
+      QStringLiteral("mp3"), QStringLiteral("wav"),  QStringLiteral("wma"), QStringLiteral("mid"),
+      QStringLiteral("asf"), QStringLiteral("midi"), QStringLiteral("ogg"), QStringLiteral("oga"),
+      QStringLiteral("opus"), QStringLiteral("flac")};
+  return extensions;
+}
+
+std::optional<FileKind> KindOfFile(const QString& path) {
+  const QString extension = QFileInfo(path).suffix().toLower();
+  if (LyricExtensions().contains(extension)) return FileKind::kLyrics;
+  if (MusicExtensions().contains(extension)) return FileKind::kMusic;
+  return std::nullopt;
+}
+
+FilesToOpen SortForOpening(const QStringList& paths) {
+  FilesToOpen sorted;
+  for (const QString& path : paths) {
+    if (const std::optional<FileKind> kind = KindOfFile(path)) {
+      sorted.files.push_back({path, *kind});
+    } else {
+      sorted.unknown << path;
+    }
+  }
+  std::stable_partition(sorted.files.begin(), sorted.files.end(),
+                        [](const FileToOpen& file) { return file.kind == FileKind::kLyrics; });
+  return sorted;
+}
+
+QString FilterPatterns(FileKind kind) {
+  const QStringList& extensions = kind == FileKind::kLyrics ? LyricExtensions() : MusicExtensions();
+  QStringList patterns;
+  for (const QString& extension : extensions) patterns << QStringLiteral("*.") + extension;
+  return patterns.join(QLatin1Char(' '));
+}
+
+}  // namespace app

@@ -1,0 +1,43 @@
+#include "app/player/playback_status.h"
+
+#include <QLabel>
+#include <QStatusBar>
+
+#include "app/language/retranslation.h"
+
+namespace app {
+namespace {
+
+QLabel* AddNote(QStatusBar& bar, const char* name) {
+  auto* label = new QLabel(&bar);
+  label->setObjectName(QString::fromLatin1(name));
+  label->hide();
+  bar.addPermanentWidget(label);
+  return label;
+}
+
+}  // namespace
+
+PlaybackStatus::PlaybackStatus(QStatusBar& bar)
+    : lag_(AddNote(bar, "LagNote")),
+      speed_(AddNote(bar, "SpeedNote")), warning_(AddNote(bar, "PlaybackWarning")) {}
+
+void PlaybackStatus::ShowSpeed(double speed) {
+  // Three significant digits: 0.25, 0.5, 1.1, 2.
+  TranslateWithArguments(speed_, "text", "PlaybackStatus", QT_TRANSLATE_NOOP("PlaybackStatus", "速度 %1×"),
+                         {QString::number(speed, 'g', 3)});
+  speed_->setVisible(speed != 1.0);
+}
+
+void PlaybackStatus::ShowLag(std::int64_t lag_ms) {
+  TranslateWithArguments(lag_, "text", "PlaybackStatus", QT_TRANSLATE_NOOP("PlaybackStatus", "延迟补偿 %1 ms"),
+                         {QString::number(lag_ms)});
+  lag_->setVisible(lag_ms != 0);
+}
+
+void PlaybackStatus::ShowWarning(const std::string& text) {
+  TranslateCore(warning_, "text", text);
+  warning_->setVisible(!text.empty());
+}
+
+}  // namespace app

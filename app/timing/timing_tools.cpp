@@ -1,0 +1,188 @@
+#include "app/timing/timing_tools.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTextBlock>
+
+#include <algorithm>
+#include <span>
+#include <utility>
+
+#include "app/commands/command_guard.h"
+#include "app/sheet/plain_text_sheet.h"
+#include "app/base/prompts.h"
+#include "app/base/qt_compat.h"
+#include "app/language/retranslation.h"
+#include "app/sheet/sheet_text.h"
+#include "app/timing/stamp_clock.h"
+#include "app/timing/word_mode.h"
+#include "lyrics/clock_text.h"
+#include "lyrics/tag_commands.h"
+#include "lyrics/tag_timing.h"
+#include "lyrics/time_tag.h"
+#include "playback/transport.h"
+
+namespace app {
+namespace {
+
+constexpr std::int64_t kNudgeMs = 100;
+constexpr std::int64_t kFineNudgeMs = 10;
+// Replays start this far before the line, so the ear catches the line's start.
+constexpr std::int64_t kReplayLeadMs = 1000;
+constexpr int kStatusShowMs = 4000;
+
+// The lines a shift covers, [first, end). The caret's line is where the
+// selection starts, as for the tag commands.
+std::pair<int, int> LinesToShift(const QTextCursor& caret, ShiftScope scope, int line_count) {
+  const QTextDocument& document = *caret.document();
+  const int first = document.findBlock(caret.selectionStart()).blockNumber();
+  switch (scope) {
+    case ShiftScope::kAllLines: return {0, line_count};
+    case ShiftScope::kFromCaretLine: return {first, line_count};
+    case ShiftScope::kSelectedLines: break;
+  }
+  const QTextBlock last = document.findBlock(caret.selectionEnd());
+  // A selection that ends at the start of a line does not take that line in.
+  const bool ends_before_last = last.position() == caret.selectionEnd() && last.blockNumber() > first;
+  return {first, last.blockNumber() + (ends_before_last ? 0 : 1)};
+}
+
+}  // namespace
+
+TimingTools::TimingTools(QPlainTextEdit& sheet, playback::Transport& transport,
+                         const StampClock& stamp_clock, WordMode& word_mode, Prompts& prompts,
+                         QStatusBar& status_bar, QObject* parent)
+    : QObject(parent),
+      sheet_(sheet),
+      transport_(transport),
+      stamp_clock_(stamp_clock),
+      word_mode_(word_mode),
+      prompts_(prompts),
+      status_bar_(status_bar),
+      nudges_(sheet) {
+  AddAction(edit_actions_, "ReStamp", QT_TR_NOOP("重新打标签"), QKeySequence(Qt::SHIFT | Qt::Key_F2), [this] { ReStamp(); });
+  AddAction(edit_actions_, "NudgeEarlier", QT_TR_NOOP("提前0.1秒"), QKeySequence(Qt::ALT | Qt::Key_Left),
+            [this] { Nudge(-kNudgeMs); });
+  AddAction(edit_actions_, "NudgeLater", QT_TR_NOOP("推后0.1秒"), QKeySequence(Qt::ALT | Qt::Key_Right),
+            [this] { Nudge(kNudgeMs); });
+  AddAction(edit_actions_, "NudgeEarlierFine", QT_TR_NOOP("提前0.01秒"), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Left),
+            [this] { Nudge(-kFineNudgeMs); });
+  AddAction(edit_actions_, "NudgeLaterFine", QT_TR_NOOP("推后0.01秒"), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Right),
+            [this] { Nudge(kFineNudgeMs); });
+  AddSeparator(edit_actions_);
+  AddAction(edit_actions_, "ShiftTimes", QT_TR_NOOP("平移时间…"), QKeySequence(Qt::CTRL | Qt::Key_T), [this] { ShiftTimes(); });
+  AddAction(edit_actions_, "SortByTime", QT_TR_NOOP("按时间排序"), QKeySequence(), [this] { SortByTime(); });
+
+  AddAction(media_actions_, "ReplayLine", QT_TR_NOOP("重播本行"), QKeySequence(Qt::Key_F7), [this] { Replay(0); });
+  AddAction(media_actions_, "ReplayLineAbove", QT_TR_NOOP("重播上一行"), QKeySequence(Qt::SHIFT | Qt::Key_F7),
+            [this] { Replay(1); });
+  AddSeparator(media_actions_);
+  AddAction(media_actions_, "SpeedDown", QT_TR_NOOP("减速"), QKeySequence(Qt::ALT | Qt::Key_Down),
+            [this] { transport_.SpeedDown(); });
+  AddAction(media_actions_, "SpeedUp", QT_TR_NOOP("加速"), QKeySequence(Qt::ALT | Qt::Key_Up),
+            [this] { transport_.SpeedUp(); });
+  AddAction(media_actions_, "NormalSpeed", QT_TR_NOOP("正常速度"), QKeySequence(Qt::ALT | Qt::Key_0),
+            [this] { transport_.NormalSpeed(); });
+}
+
+void TimingTools::WatchPreviewList(QListWidget& list) {
+  connect(&list, &QListWidget::itemDoubleClicked, this, [this](const QListWidgetItem* item) {
+    RunGuarded(prompts_, [this, line = item->text()] { PlayFromLine(line, 0); });
+  });
+}
+
+void TimingTools::Nudge(std::int64_t delta_ms) {
+  if (word_mode_.On()) {
+    const std::optional<std::int64_t> moved_ms = word_mode_.Nudge(delta_ms);
+    if (moved_ms && transport_.MusicChosen()) transport_.PlayFromMs(std::max<std::int64_t>(*moved_ms - kReplayLeadMs, 0));
+    return;
+  }
+  const int line = sheet_.textCursor().blockNumber();
+  const std::optional<std::string> nudged =
+      lyrics::NudgedLine(FromQt(sheet_.document()->findBlockByNumber(line).text()), delta_ms);
+  if (!nudged) {
+    ShowStatus(tr("本行没有时间标签，无法微调"));
+    return;
+  }
+  nudges_.Replace(line, ToQt(*nudged));
+  if (transport_.MusicChosen()) PlayFromLine(ToQt(*nudged), kReplayLeadMs);
+}
+
+void TimingTools::Replay(int lines_up) {
+  const int line = sheet_.textCursor().blockNumber() - lines_up;
+  if (line < 0) {
+    ShowStatus(tr("上面没有歌词行"));
+    return;
+  }
+  PlayFromLine(sheet_.document()->findBlockByNumber(line).text(), kReplayLeadMs);
+}
+
+void TimingTools::ReStamp() {
+  const std::optional<std::int64_t> stamp_ms = stamp_clock_.StampMsNow();
+  {
+    PlainTextSheet sheet(sheet_);
+    lyrics::RestampTag(sheet, stamp_ms.has_value(), stamp_ms ? lyrics::ClockText(*stamp_ms) : std::string());
+  }
+  if (stamp_ms && sheet_.isVisibleTo(sheet_.window())) sheet_.setFocus();
+}
+
+void TimingTools::ShiftTimes() {
+  const QTextCursor caret = sheet_.textCursor();
+  const std::optional<TimeShift> shift = prompts_.AskTimeShift(caret.hasSelection());
+  if (!shift) return;
+  const lyrics::SheetLines before = SheetLinesOf(sheet_);
+  lyrics::SheetLines after = before;
+  const auto [first, end] = LinesToShift(caret, shift->scope, static_cast<int>(after.size()));
+  const std::size_t stopped =
+      lyrics::ShiftTimes(std::span(after).subspan(first, end - first), shift->delta_ms);
+  ReplaceChangedLines(sheet_, before, after);
+  if (stopped > 0) ShowStatus(tr("%n 个标签不能早于 00:00.00，已停在 00:00.00", nullptr, static_cast<int>(stopped)));
+}
+
+void TimingTools::SortByTime() {
+  const lyrics::SheetLines before = SheetLinesOf(sheet_);
+  lyrics::SheetLines after = before;
+  if (!lyrics::SortByTime(after)) {
+    ShowStatus(tr("各行已按时间排好"));
+    return;
+  }
+  ReplaceChangedLines(sheet_, before, after);
+}
+
+// The caption is a source text: the action shows it in the interface language.
+void TimingTools::AddAction(QList<QAction*>& menu, const char* name, const char* caption,
+                                const QKeySequence& shortcut, std::function<void()> command) {
+  auto* action = new QAction(this);
+  Translate(action, "text", "app::TimingTools", caption);
+  action->setObjectName(name);
+  action->setShortcut(shortcut);
+  connect(action, &QAction::triggered, this,
+          [this, command = std::move(command)] { RunGuarded(prompts_, command); });
+  menu.append(action);
+}
+
+void TimingTools::AddSeparator(QList<QAction*>& menu) {
+  auto* separator = new QAction(this);
+  separator->setSeparator(true);
+  menu.append(separator);
+}
+
+void TimingTools::PlayFromLine(const QString& line, std::int64_t lead_ms) {
+  if (!transport_.MusicChosen()) {
+    ShowStatus(tr("请先载入音乐"));
+    return;
+  }
+  const std::optional<std::int64_t> time_ms = lyrics::LeadingTimeTagMs(FromQt(line));
+  if (!time_ms) {
+    ShowStatus(tr("这一行没有时间标签"));
+    return;
+  }
+  transport_.PlayFromMs(std::max<std::int64_t>(*time_ms - lead_ms, 0));
+}
+
+void TimingTools::ShowStatus(const QString& text) { status_bar_.showMessage(text, kStatusShowMs); }
+
+}  // namespace app

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "app/sheet/merged_line_edit.h"
+
+class QAction;
+class QKeySequence;
+class QListWidget;
+class QPlainTextEdit;
+class QStatusBar;
+
+namespace playback {
+class Transport;
+}
+
+namespace app {
+
+class Prompts;
+class StampClock;
+class WordMode;
+
+// The commands for correcting a timing: nudge or re-stamp the caret line's
+// newest tag, replay a line, shift and sort the sheet's times, and the
+// playback speed. Each command is an action of its own, named after it, that
+// runs inside the error guard; the window places them in its menus. Every
+// change to the sheet is one undo step.
+class TimingTools : public QObject {
+  Q_OBJECT
+
+ public:
+  // In word mode a nudge moves the inline tag before the caret instead.
+  TimingTools(QPlainTextEdit& sheet, playback::Transport& transport, const StampClock& stamp_clock,
+              WordMode& word_mode, Prompts& prompts, QStatusBar& status_bar, QObject* parent);
+
+  // In menu order; separators are actions too.
+  const QList<QAction*>& EditActions() const { return edit_actions_; }
+  const QList<QAction*>& MediaActions() const { return media_actions_; }
+
+  // A double-click on a line of the preview list plays the song from its time.
+  void WatchPreviewList(QListWidget& list);
+
+  // Moves the caret line's newest tag by delta_ms (clamped at 00:00.00), then
+  // plays from a second before the new time when music is chosen.
+  void Nudge(std::int64_t delta_ms);
+  // Plays the line that lies lines_up above the caret line from a second
+  // before its newest tag.
+  void Replay(int lines_up);
+  // Replaces the caret line's newest tag with the stamp time now (adds one to
+  // an untagged line) and moves down, as Add tag does.
+  void ReStamp();
+  // Asks how far and which lines, then moves their tags.
+  void ShiftTimes();
+  void SortByTime();
+
+ private:
+  void AddAction(QList<QAction*>& menu, const char* name, const char* caption,
+                 const QKeySequence& shortcut, std::function<void()> command);
+  void AddSeparator(QList<QAction*>& menu);
+  void PlayFromLine(const QString& line, std::int64_t lead_ms);
+  void ShowStatus(const QString& text);
+
+  QPlainTextEdit& sheet_;
+  playback::Transport& transport_;
+  const StampClock& stamp_clock_;
+  WordMode& word_mode_;
+  Prompts& prompts_;
+  QStatusBar& status_bar_;
+  MergedLineEdit nudges_;
+  QList<QAction*> edit_actions_;
+  QList<QAction*> media_actions_;
+};
+
+}  // namespace app

@@ -1,0 +1,125 @@
+#include "app/waveform/tag_markers.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <algorithm>
+
+#include "app/base/qt_compat.h"
+#include "lyrics/tag_positions.h"
+
+namespace app {
+namespace {
+
+constexpr qsizetype kLabelLength = 8;
+
+bool EarlierMarker(const TagMarker& a, const TagMarker& b) {
+  if (a.time_ms != b.time_ms) return a.time_ms < b.time_ms;
+  if (a.line != b.line) return a.line < b.line;
+  if (a.kind != b.kind) return a.kind < b.kind;
+  return a.tag_index < b.tag_index;
+}
+
+// The first characters of the text, never half a surrogate pair.
+QString LabelOf(const QString& text_after_tags) {
+  QString label = text_after_tags.trimmed();
+  qsizetype length = std::min(label.size(), kLabelLength);
+  if (length > 0 && length < label.size() && label[length - 1].isHighSurrogate()) --length;
+  label.truncate(length);
+  return label;
+}
+
+// The block holding the position; the last one when it is past the end.
+int LineAt(const QTextDocument& document, int position) {
+  const QTextBlock block = document.findBlock(position);
+  return block.isValid() ? block.blockNumber() : document.blockCount() - 1;
+}
+
+}  // namespace
+
+TagMarkers::TagMarkers(QTextDocument& document, QObject* parent) : QObject(parent), document_(document) {
+  ReadAll();
+  connect(&document_, &QTextDocument::contentsChange, this,
+          [this](int position, int /*chars_removed*/, int chars_added) {
+            ReadChange(position, chars_added);
+            emit MarkersChanged();
+          });
+}
+
+std::span<const TagMarker> TagMarkers::InRange(std::int64_t from_ms, std::int64_t to_ms) const {
+  const auto by_time = [](const TagMarker& marker, std::int64_t ms) { return marker.time_ms < ms; };
+  const auto first = std::lower_bound(by_time_.begin(), by_time_.end(), from_ms, by_time);
+  const auto last = std::lower_bound(first, by_time_.end(), std::max(from_ms, to_ms), by_time);
+  return {first, last};
+}
+
+const QString& TagMarkers::Label(int line) const {
+  static const QString kNone;
+  if (line < 0 || static_cast<std::size_t>(line) >= labels_.size()) return kNone;
+  return labels_[static_cast<std::size_t>(line)];
+}
+
+// The document reports where the change lies after it: the lines from the one
+// holding `position` to the one holding its end are new, and the line count
+// tells how many old lines they replace.
+void TagMarkers::ReadChange(int position, int chars_added) {
+  const int first = LineAt(document_, position);
+  const int new_count = LineAt(document_, position + chars_added) - first + 1;
+  const int line_delta = document_.blockCount() - static_cast<int>(labels_.size());
+  const int old_count = new_count - line_delta;
+  if (old_count < 1 || first + old_count > static_cast<int>(labels_.size())) {
+    ReadAll();
+    return;
+  }
+  ForgetLines(first, old_count, line_delta);
+  const auto at = labels_.begin() + first;
+  if (line_delta > 0) labels_.insert(at, static_cast<std::size_t>(line_delta), QString());
+  if (line_delta < 0) labels_.erase(at, at - line_delta);
+
+  std::vector<TagMarker> added;
+  ReadLines(first, new_count, added);
+  std::sort(added.begin(), added.end(), EarlierMarker);
+  const auto middle = by_time_.insert(by_time_.end(), added.begin(), added.end());
+  std::inplace_merge(by_time_.begin(), middle, by_time_.end(), EarlierMarker);
+}
+
+void TagMarkers::ReadAll() {
+  labels_.assign(static_cast<std::size_t>(document_.blockCount()), QString());
+  by_time_.clear();
+  ReadLines(0, document_.blockCount(), by_time_);
+  std::sort(by_time_.begin(), by_time_.end(), EarlierMarker);
+}
+
+void TagMarkers::ReadLines(int first, int count, std::vector<TagMarker>& markers) {
+  QTextBlock block = document_.findBlockByNumber(first);
+  for (int line = first; line < first + count && block.isValid(); ++line, block = block.next()) {
+    QString& label = labels_[static_cast<std::size_t>(line)];
+    label.clear();
+    const QString text = block.text();
+    // Only a line with a bracket can hold a tag: the rest are not converted.
+    if (!text.contains(QLatin1Char('[')) && !text.contains(QLatin1Char('<'))) continue;
+    const lyrics::LineTagPositions tags = lyrics::TagPositionsOf(FromQt(text));
+    for (std::size_t i = 0; i < tags.line_tags.size(); ++i) {
+      markers.push_back({tags.line_tags[i].time_ms, line, static_cast<int>(i), MarkerKind::kLineTag});
+    }
+    for (std::size_t i = 0; i < tags.inline_tags.size(); ++i) {
+      const lyrics::InlineTagPosition& tag = tags.inline_tags[i];
+      markers.push_back({tag.tag.time_ms, line, static_cast<int>(i), MarkerKind::kInlineTag,
+                         tag.earliest_ms, tag.latest_ms});
+    }
+    if (!tags.line_tags.empty()) label = LabelOf(ToQt(tags.words));
+  }
+}
+
+void TagMarkers::ForgetLines(int first, int old_count, int line_delta) {
+  const int end = first + old_count;
+  auto kept = by_time_.begin();
+  for (TagMarker& marker : by_time_) {
+    if (marker.line >= first && marker.line < end) continue;
+    if (marker.line >= end) marker.line += line_delta;
+    *kept++ = marker;
+  }
+  by_time_.erase(kept, by_time_.end());
+}
+
+}  // namespace app

@@ -1,0 +1,108 @@
+#include "app/waveform/waveform_controller.h"
+
+#include <QEvent>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTimer>
+
+#include "app/commands/command_guard.h"
+#include "app/sheet/plain_text_sheet.h"
+#include "app/waveform/song_analysis_controller.h"
+#include "app/waveform/tag_markers.h"
+#include "app/waveform/waveform_view.h"
+#include "lyrics/inline_tags.h"
+#include "lyrics/tag_positions.h"
+#include "lyrics/word_timing.h"
+#include "playback/transport.h"
+
+namespace app {
+namespace {
+
+// About 30 frames a second, so the playhead moves smoothly.
+constexpr int kPlayheadTickMs = 33;
+
+std::string RetimedLine(const std::string& line, const TagMarker& marker, std::int64_t time_ms) {
+  const auto index = static_cast<std::size_t>(marker.tag_index);
+  if (marker.kind == MarkerKind::kLineTag) return lyrics::WithTagRetimed(line, index, time_ms);
+  if (index >= lyrics::ReadWordTags(line).inline_tags.size()) return line;
+  return lyrics::RetimedInlineTag(line, index, time_ms);
+}
+
+}  // namespace
+
+WaveformController::WaveformController(WaveformView& view, QPlainTextEdit& sheet,
+                                       playback::Transport& transport, Prompts& prompts, QObject* parent)
+    : QObject(parent),
+      view_(view),
+      sheet_(sheet),
+      transport_(transport),
+      prompts_(prompts),
+      markers_(new TagMarkers(*sheet.document(), this)),
+      analysis_(new SongAnalysisController(view, this)),
+      playhead_timer_(new QTimer(this)) {
+  view_.SetMarkers(markers_);
+  view_.installEventFilter(this);
+  playhead_timer_->setInterval(kPlayheadTickMs);
+  connect(playhead_timer_, &QTimer::timeout, this, &WaveformController::FollowPlayer);
+  connect(&sheet_, &QPlainTextEdit::cursorPositionChanged, this,
+          [this] { view_.SetCaretLine(sheet_.textCursor().blockNumber()); });
+  connect(&view_, &WaveformView::SeekRequested, this, &WaveformController::Seek);
+  connect(&view_, &WaveformView::MarkerMoved, this, &WaveformController::Retime);
+}
+
+void WaveformController::ForgetSong() { analysis_->Stop(); }
+
+// Only after the player's open: the first one loads GStreamer's plugins, and
+// the analysis loading the same plugin in its thread at that moment left the
+// player without its playbin element.
+void WaveformController::SongLoaded(const std::string& path) { analysis_->Start(path); }
+
+void WaveformController::SetPlaying(bool playing) {
+  playing_ = playing;
+  view_.SetPlaying(playing);
+  UpdatePlayheadTimer();
+  FollowPlayer();
+}
+
+bool WaveformController::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show || event->type() == QEvent::Hide) UpdatePlayheadTimer();
+  return QObject::eventFilter(watched, event);
+}
+
+// The timer runs only while there is a moving playhead to show.
+void WaveformController::UpdatePlayheadTimer() {
+  if (playing_ && view_.isVisible()) {
+    playhead_timer_->start();
+  } else {
+    playhead_timer_->stop();
+  }
+}
+
+void WaveformController::FollowPlayer() {
+  view_.SetSongLengthMs(transport_.LengthMs());
+  view_.SetPlayheadMs(transport_.PositionMs());
+}
+
+void WaveformController::Seek(std::int64_t position_ms) {
+  RunGuarded(prompts_, [&] {
+    transport_.SeekMs(position_ms);
+    FollowPlayer();
+  });
+}
+
+void WaveformController::Retime(const TagMarker& marker, std::int64_t time_ms) {
+  RunGuarded(prompts_, [&] {
+    if (RetimeInSheet(marker, time_ms)) emit TagRetimed();
+  });
+}
+
+// The marker may stand for a line edited since the drag began: the line's
+// tags are read again, and a tag that is gone is left alone.
+bool WaveformController::RetimeInSheet(const TagMarker& marker, std::int64_t time_ms) {
+  PlainTextSheet sheet(sheet_);
+  if (marker.line >= sheet.LineCount()) return false;
+  sheet.ReplaceLine(marker.line, RetimedLine(sheet.Line(marker.line), marker, time_ms));
+  return true;
+}
+
+}  // namespace app

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "analysis/audio_analysis.h"
+#include "app/waveform/tag_markers.h"
+#include "app/waveform/waveform_painting.h"
+
+namespace app {
+
+class OnsetSnapping;
+
+// The song's waveform in two rows: the whole song, thin, on top, and below it
+// a detail around the playhead with a marker for every time tag of the sheet.
+// A click in either row asks to seek there; a marker dragged in the detail
+// asks on release for its tag's new time. The view draws what it is given and
+// changes nothing itself.
+class WaveformView : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr std::int64_t kDefaultSpanMs = 8'000;
+  static constexpr std::int64_t kMinSpanMs = 2'000;
+  static constexpr std::int64_t kMaxSpanMs = 60'000;
+  static constexpr int kHeight = 110;
+  static constexpr int kOverviewHeight = 24;
+
+  explicit WaveformView(QWidget* parent = nullptr);
+
+  // The markers drawn, repainted as they change; they must outlive the view.
+  void SetMarkers(const TagMarkers* markers);
+  const TagMarkers* Markers() const { return markers_; }
+  // The onsets drawn as faint ticks in the detail, and the last snapped stamp;
+  // repainted as they change. It must outlive the view.
+  void SetSnapping(const OnsetSnapping* snapping);
+  void SetCaretLine(int line);
+  void SetSongLengthMs(std::int64_t length_ms);
+  void SetPlayheadMs(std::int64_t position_ms);
+  // While playing, the playhead stays at a third of the detail's width;
+  // otherwise the detail moves only when the playhead leaves it.
+  void SetPlaying(bool playing);
+
+  // What the analysis has to show: nothing yet, part of the peaks, all of
+  // them, or why there are none.
+  void ShowNoSong();
+  void ShowAnalysing(double progress, analysis::PeakBuckets peaks_so_far);
+  void ShowPeaks(analysis::PeakBuckets peaks);
+  // reason: as playback/ gave it; shown in the interface language.
+  void ShowFailure(const std::string& reason);
+
+  // What it shows: the peaks so far or all of them, or the failure message.
+  const analysis::PeakBuckets& Peaks() const { return peaks_; }
+  bool PeaksComplete() const { return analysis_ == Analysis::kDone; }
+  QString Failure() const;
+  std::int64_t DetailSpanMs() const { return span_ms_; }
+  // Where the rows are and how times map to x in them.
+  QRect OverviewRect() const;
+  QRect DetailRect() const;
+  TimeAxis OverviewAxis() const;
+  TimeAxis DetailAxis() const;
+
+ signals:
+  void SeekRequested(std::int64_t position_ms);
+  // A marker was dropped at a new time (10 ms steps, within its earliest and
+  // latest times).
+  void MarkerMoved(app::TagMarker marker, std::int64_t time_ms);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+ private:
+  enum class Analysis { kNone, kRunning, kDone, kFailed };
+
+  void PaintOverview(QPainter& painter);
+  void PaintDetail(QPainter& painter);
+  const QImage& OverviewPeaks();
+  void SetPeaks(Analysis state, analysis::PeakBuckets peaks);
+  void FollowPlayhead();
+  void Zoom(double steps, double anchor_x);
+  std::optional<TagMarker> MarkerNear(QPoint at) const;
+  static std::int64_t DropTime(std::int64_t ms);
+
+  const TagMarkers* markers_ = nullptr;
+  const OnsetSnapping* snapping_ = nullptr;
+  int caret_line_ = -1;
+  std::int64_t length_ms_ = 0;
+  std::int64_t playhead_ms_ = 0;
+  bool playing_ = false;
+  std::int64_t span_ms_ = kDefaultSpanMs;
+  double detail_first_ms_ = -kDefaultSpanMs / 3.0;
+
+  Analysis analysis_ = Analysis::kNone;
+  double progress_ = 0;
+  analysis::PeakBuckets peaks_;
+  std::string failure_reason_;
+  // The whole-song row's peaks, drawn again only when they or the size change.
+  QImage overview_peaks_;
+
+  std::optional<MarkerDrag> drag_;
+  std::optional<QPoint> hover_;
+};
+
+}  // namespace app

@@ -1,0 +1,79 @@
+// `tarvelo [OPTION…] [FILE…]`: files sorted by kind, lyrics first, whatever
+// the order given; the options answer and exit.
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include "app/files/command_line.h"
+
+namespace app {
+namespace {
+
+struct Case {
+  const char* name;
+  QStringList arguments;  // after the program
+  std::vector<FileToOpen> files;
+  QStringList unknown;
+};
+
+const QString kFolder = QStringLiteral("/nowhere");
+
+class CommandLineFiles : public ::testing::TestWithParam<Case> {};
+
+TEST_P(CommandLineFiles, OpenEachFileByItsKind) {
+  const CommandLine parsed = ParseCommandLine(QStringList{"tarvelo"} + GetParam().arguments);
+  EXPECT_EQ(parsed.action, CommandLine::Action::kOpenWindow);
+  EXPECT_EQ(parsed.files.files, GetParam().files);
+  EXPECT_EQ(parsed.files.unknown, GetParam().unknown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, CommandLineFiles,
+    ::testing::Values(
+        Case{"Nothing", {}, {}, {}},
+        Case{"LyricsThenSong",
+             {"/nowhere/晴天.lrc", "/nowhere/晴天.mp3"},
+             {{"/nowhere/晴天.lrc", FileKind::kLyrics}, {"/nowhere/晴天.mp3", FileKind::kMusic}},
+             {}},
+        // The song loads last, as after Ctrl+O then Ctrl+M; letter case does not matter.
+        Case{"SongFirstStillLoadsLast",
+             {"/nowhere/a.FLAC", "/nowhere/b.TXT", "/nowhere/c.wav", "/nowhere/d.lrc"},
+             {{"/nowhere/b.TXT", FileKind::kLyrics},
+              {"/nowhere/d.lrc", FileKind::kLyrics},
+              {"/nowhere/a.FLAC", FileKind::kMusic},
+              {"/nowhere/c.wav", FileKind::kMusic}},
+             {}},
+        Case{"UnknownKindsAreNamed",
+             {"/nowhere/notes.pdf", "/nowhere/lrc", "/nowhere/a.mid"},
+             {{"/nowhere/a.mid", FileKind::kMusic}},
+             {"/nowhere/notes.pdf", "/nowhere/lrc"}},
+        // A missing file stays in: loading it gives the usual error box.
+        Case{"MissingFileIsKept", {"/no/such/dir/a.lrc"}, {{"/no/such/dir/a.lrc", FileKind::kLyrics}}, {}},
+        Case{"RelativeBecomesAbsolute",
+             {"sub/a.lrc"},
+             {{QDir::current().absoluteFilePath("sub/a.lrc"), FileKind::kLyrics}},
+             {}},
+        Case{"DashesAfterDoubleDash",
+             {"--", "-x.lrc"},
+             {{QDir::current().absoluteFilePath("-x.lrc"), FileKind::kLyrics}},
+             {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLineOptions, HelpAndVersionPrintAndExit) {
+  const CommandLine help = ParseCommandLine({"tarvelo", "--help"});
+  EXPECT_EQ(help.action, CommandLine::Action::kPrintAndExit);
+  EXPECT_TRUE(help.output.contains("FILE")) << help.output.toStdString();
+  EXPECT_TRUE(help.output.contains("--version")) << help.output.toStdString();
+
+  const CommandLine version = ParseCommandLine({"tarvelo", "a.lrc", "--version"});
+  EXPECT_EQ(version.action, CommandLine::Action::kPrintAndExit);
+  EXPECT_EQ(version.output, QStringLiteral("tarvelo " TARVELO_VERSION "\n"));
+
+  const CommandLine wrong = ParseCommandLine({"tarvelo", "--bogus", "a.lrc"});
+  EXPECT_EQ(wrong.action, CommandLine::Action::kFailAndExit);
+  EXPECT_TRUE(wrong.output.contains("bogus")) << wrong.output.toStdString();
+}
+
+}  // namespace
+}  // namespace app

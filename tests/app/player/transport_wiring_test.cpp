@@ -1,0 +1,99 @@
+// The transport's commands reach the player from menu, popup, toolbar and
+// keys, and the clock tick shows its times.
+
+#include <QAction>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <sys/stat.h>
+
+#include "app/base/window_icons.h"
+#include "tests/app/window_fixture.h"
+
+namespace app_test {
+namespace {
+
+using TransportWiringTest = WindowTest;
+
+TEST_F(TransportWiringTest, LoadMusicPlaysAndTheClockTickShowsTheTimes) {
+  LoadSong(TestSong());
+  const QString path = QString::fromStdString(TestSong().string());
+  EXPECT_EQ(form_->PlayState(), 1);
+  EXPECT_EQ(form_->N20->text(), "暂停&G");
+  EXPECT_TRUE(form_->tmr1->isActive());
+  EXPECT_EQ(form_->StatusPanels[2]->text(), "歌曲名:  " + path);
+  EXPECT_EQ(form_->windowTitle(), "Tarvelo  tone_20000ms.mp3");
+  EXPECT_EQ(form_->Edit2->text(), "tone_20000ms");
+
+  QTest::qWait(1300);
+  const QString clock_text = form_->Label1->text();
+  EXPECT_TRUE(clock_text.startsWith("00:00.9") || clock_text.startsWith("00:01.")) << clock_text.toStdString();
+  EXPECT_EQ(form_->StatusPanels[1]->text(), "当前播放长度:" + clock_text.left(5));
+  EXPECT_EQ(form_->StatusPanels[0]->text(), "歌曲总长度:00:20");
+}
+
+TEST_F(TransportWiringTest, PlayPauseStopAndJumpsFromTheirKeysAndButtons) {
+  LoadSong(TestSong());
+  QTest::qWait(200);
+  Press(Qt::Key_P, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(form_->PlayState(), 0);
+  EXPECT_EQ(form_->N20->text(), "播放&P");
+  EXPECT_FALSE(form_->tmr1->isActive());
+
+  QTest::mouseClick(form_->Image1, Qt::LeftButton);
+  EXPECT_EQ(form_->PlayState(), 1);
+  const std::int64_t before_ms = form_->PositionMs();
+  Press(Qt::Key_F5);
+  EXPECT_GE(form_->PositionMs(), before_ms + 3000);
+  Press(Qt::Key_F6);
+  EXPECT_LT(form_->PositionMs(), before_ms + 1000);
+
+  Press(Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(form_->PlayState(), 0);
+  EXPECT_EQ(form_->PositionMs(), 0);
+  form_->N36->trigger();
+  EXPECT_EQ(form_->PlayState(), 1);
+  QTest::mouseClick(form_->Image5, Qt::LeftButton);
+  EXPECT_EQ(form_->PlayState(), 0);
+  EXPECT_TRUE(prompts_->errors.empty());
+}
+
+// Play/Pause's image shows what a press would do next: pause while playing,
+// play otherwise, so the first press after a load is no surprise.
+TEST_F(TransportWiringTest, PlayPauseImageShowsTheState) {
+  const auto shows = [this](app::WindowIcon icon) {
+    constexpr int kSide = 32;
+    return form_->Image1->icon().pixmap(kSide).toImage() == app::IconFor(icon).pixmap(kSide).toImage();
+  };
+  EXPECT_TRUE(shows(app::WindowIcon::kPlay));
+  LoadSong(TestSong());
+  EXPECT_TRUE(shows(app::WindowIcon::kPause));
+  QTest::mouseClick(form_->Image1, Qt::LeftButton);
+  EXPECT_TRUE(shows(app::WindowIcon::kPlay));
+  form_->N20->trigger();
+  EXPECT_TRUE(shows(app::WindowIcon::kPause));
+  form_->N21->trigger();
+  EXPECT_TRUE(shows(app::WindowIcon::kPlay));
+}
+
+// A FIFO would block GStreamer's file source with the window frozen.
+TEST_F(TransportWiringTest, ASongThatCannotOpenGivesAnErrorNamingIt) {
+  ASSERT_EQ(mkfifo(TempPath("pipe.mp3").c_str(), 0600), 0);
+  for (const char* name : {"missing.mp3", "pipe.mp3"}) {
+    SCOPED_TRACE(name);
+    prompts_->errors.clear();
+    prompts_->open_answers.push_back(QString::fromStdString(TempPath(name).string()));
+    form_->MP31->trigger();
+    ASSERT_EQ(prompts_->errors.size(), 1U);
+    EXPECT_TRUE(prompts_->errors[0].contains(name)) << prompts_->errors[0].toStdString();
+    EXPECT_EQ(form_->PlayState(), 0);
+    EXPECT_EQ(form_->windowTitle(), "Tarvelo");
+  }
+}
+
+}  // namespace
+}  // namespace app_test

@@ -1,0 +1,195 @@
+// The tag commands and the plain editing commands on the sheet, each of the
+// program's own changes one undo step.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include "app/sheet/date_time_text.h"
+#include "lyrics/time_tag.h"
+#include "tests/app/window_fixture.h"
+
+namespace app_test {
+namespace {
+
+using EditingTest = WindowTest;
+
+// Each press stamps the player's position at that moment, not the last
+// once-a-second tick's, and moves on to the next line.
+TEST_F(EditingTest, F2StampsConsecutiveLinesWithThePositionAtEachPress) {
+  SetSheet("第一句\n第二句\n第三句\n第四句");
+  LoadSong(TestSong());
+  form_->RichEdit1->setFocus();
+  for (int line = 0; line < 4; ++line) {
+    QTest::qWait(370);
+    const std::int64_t before_ms = form_->PositionMs();
+    Press(Qt::Key_F2);
+    const std::int64_t after_ms = form_->PositionMs();
+    const QString stamped = SheetLines().at(line);
+    const std::optional<std::int64_t> tag_ms = lyrics::LeadingTimeTagMs(stamped.toStdString());
+    ASSERT_TRUE(tag_ms) << stamped.toStdString();
+    EXPECT_GE(*tag_ms, before_ms - 30) << line;
+    EXPECT_LE(*tag_ms, after_ms + 30) << line;
+    EXPECT_EQ(stamped.mid(10), QStringLiteral("第%1句").arg(QString("一二三四").at(line)));
+    EXPECT_EQ("[" + form_->Label1->text() + "]", stamped.left(10));
+    EXPECT_EQ(CaretLine(), std::min(line + 1, 3));
+  }
+  EXPECT_TRUE(prompts_->errors.empty());
+}
+
+TEST_F(EditingTest, F2FromAHeaderFieldStampsTheSheetAndFocusesIt) {
+  SetSheet("一\n二");
+  LoadSong(TestSong());
+  form_->Edit4->setFocus();
+  Press(Qt::Key_F2);
+  EXPECT_TRUE(lyrics::LeadingTimeTagMs(SheetLines().at(0).toStdString()));
+  EXPECT_EQ(CaretLine(), 1);
+  EXPECT_EQ(QApplication::focusWidget(), form_->RichEdit1);
+  EXPECT_EQ(form_->Edit4->text(), "");
+}
+
+TEST_F(EditingTest, WithoutMusicAddAndDeleteTagChangeNothing) {
+  SetSheet("[00:01.00]一\n二");
+  Press(Qt::Key_F2);
+  Press(Qt::Key_F3);
+  EXPECT_EQ(SheetLines(), (QStringList{"[00:01.00]一", "二"}));
+  EXPECT_EQ(CaretLine(), 0);
+}
+
+TEST_F(EditingTest, F3RemovesTheFirstTagAndMovesDownF4ClearsAllInOneUndo) {
+  SetSheet("[00:12.50][00:10.00]Hello\n[00:20.00]World\nno tag");
+  LoadSong(TestSong());
+  form_->RichEdit1->setFocus();
+  Press(Qt::Key_F3);
+  EXPECT_EQ(SheetLines(), (QStringList{"[00:10.00]Hello", "[00:20.00]World", "no tag"}));
+  EXPECT_EQ(CaretLine(), 1);
+
+  Press(Qt::Key_F4);
+  EXPECT_EQ(SheetLines(), (QStringList{"Hello", "World", "no tag"}));
+  EXPECT_EQ(CaretLine(), 0);  // the end of the line written last, the topmost
+  EXPECT_EQ(form_->RichEdit1->textCursor().positionInBlock(), 5);
+  Press(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(SheetLines(), (QStringList{"[00:10.00]Hello", "[00:20.00]World", "no tag"}));
+}
+
+// Down from the end of the changed line: the stamp's column carries over, and a
+// line long enough to wrap on screen is left for the next line, not its own
+// second row.
+TEST_F(EditingTest, CaretGoesDownFromTheEndOfTheChangedLine) {
+  SetSheet("abc\n0123456789abcdefghij");
+  LoadSong(TestSong());
+  form_->RichEdit1->setFocus();
+  Press(Qt::Key_F2);
+  QTextCursor down_key(form_->RichEdit1->document()->firstBlock());
+  down_key.movePosition(QTextCursor::EndOfBlock);
+  ASSERT_TRUE(down_key.movePosition(QTextCursor::Down));
+  EXPECT_GT(down_key.positionInBlock(), 0);
+  EXPECT_EQ(form_->RichEdit1->textCursor().position(), down_key.position());
+
+  SetSheet("[00:01.00][00:02.00]" + QString(3000, 'x') + "\n[00:03.00]next");
+  form_->RichEdit1->setFocus();
+  Press(Qt::Key_F3);
+  EXPECT_EQ(CaretLine(), 1);
+  Press(Qt::Key_F3);
+  EXPECT_EQ(SheetLines(), (QStringList{"[00:02.00]" + QString(3000, 'x'), "next"}));
+}
+
+// The Down key that follows a removal goes to the focused control: a header
+// field ignores it and the editor's caret stays on the line.
+TEST_F(EditingTest, DeleteTagFromTheToolbarLeavesTheFocusInTheHeaderField) {
+  SetSheet("[00:01.00]一\n[00:02.00]二");
+  LoadSong(TestSong());
+  form_->Edit1->setFocus();
+  QTest::mouseClick(form_->Image2, Qt::LeftButton);
+  EXPECT_EQ(SheetLines(), (QStringList{"一", "[00:02.00]二"}));
+  EXPECT_EQ(QApplication::focusWidget(), form_->Edit1);
+  EXPECT_EQ(CaretLine(), 0);
+}
+
+// The line the next F2 stamps stays shaded across the sheet's width, also
+// while a header field holds the focus and after a stamp moved the caret.
+TEST_F(EditingTest, TheCaretLineIsShadedAtAllTimes) {
+  const auto shaded_line = [this] {
+    const QList<QTextEdit::ExtraSelection> shades = form_->RichEdit1->extraSelections();
+    EXPECT_EQ(shades.size(), 1);
+    if (shades.size() != 1) return -1;
+    EXPECT_TRUE(shades[0].format.property(QTextFormat::FullWidthSelection).toBool());
+    return shades[0].cursor.blockNumber();
+  };
+  SetSheet("一\n二\n三");
+  EXPECT_EQ(shaded_line(), 0);
+  LoadSong(TestSong());
+  form_->Edit1->setFocus();
+  Press(Qt::Key_F2);
+  EXPECT_EQ(shaded_line(), 1);
+  form_->Edit1->setFocus();
+  PutCaretOnLine(2);
+  EXPECT_EQ(shaded_line(), 2);
+}
+
+TEST_F(EditingTest, UndoTakesBackOneWrongStamp) {
+  SetSheet("一\n二");
+  LoadSong(TestSong());
+  form_->RichEdit1->setFocus();
+  Press(Qt::Key_F2);
+  Press(Qt::Key_F2);
+  Press(Qt::Key_Z, Qt::ControlModifier);
+  const QStringList lines = SheetLines();
+  EXPECT_TRUE(lyrics::LeadingTimeTagMs(lines.at(0).toStdString()));
+  EXPECT_EQ(lines.at(1), "二");
+}
+
+TEST_F(EditingTest, NewClearsTheSheetOnlyAndCanBeUndone) {
+  SetSheet("一\n二");
+  form_->Edit1->setText("歌手");
+  Press(Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(SheetLines(), (QStringList{""}));
+  EXPECT_EQ(form_->Edit1->text(), "歌手");
+  form_->N8->trigger();
+  EXPECT_EQ(SheetLines(), (QStringList{"一", "二"}));
+}
+
+TEST_F(EditingTest, DateAndTimeLineIsAppendedAsTheLastLine) {
+  const auto expected = [] {
+    return app::DateTimeText(QDateTime::currentDateTime(), QLocale());
+  };
+  const QString earliest = expected();
+  form_->N40->trigger();
+  const QString latest = expected();
+  ASSERT_EQ(SheetLines().size(), 1);
+  EXPECT_TRUE(SheetLines().at(0) == earliest || SheetLines().at(0) == latest);
+
+  form_->N40->trigger();
+  EXPECT_EQ(SheetLines().size(), 2);
+  EXPECT_TRUE(form_->RichEdit1->textCursor().atEnd());
+  form_->N31->trigger();
+  EXPECT_EQ(SheetLines().size(), 1);
+}
+
+// The popup's entries reach the same commands as the edit menu's.
+TEST_F(EditingTest, PopupEntriesEditTheSheet) {
+  SetSheet("一二三");
+  form_->A2->trigger();
+  form_->C1->trigger();
+  EXPECT_EQ(QApplication::clipboard()->text(), "一二三");
+  form_->T2->trigger();
+  EXPECT_EQ(SheetLines(), (QStringList{""}));
+  form_->V2->trigger();
+  EXPECT_EQ(SheetLines(), (QStringList{"一二三"}));
+  form_->N31->trigger();
+  EXPECT_EQ(SheetLines(), (QStringList{""}));
+}
+
+}  // namespace
+}  // namespace app_test
