@@ -42,9 +42,10 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure --timeout 300
 	cd $(SAN_BUILD) && ctest --output-on-failure --timeout 300
 
-# Longer than a test run should take: saves killed at random moments.
+# Longer than a test run should take: saves and embeds killed at random moments.
 stress: build
 	./$(BUILD)/tests/lyrics/save_kill_test
+	./$(BUILD)/tests/tags/embed_kill_test
 
 bench: build
 	for b in $(BUILD)/bench/*_bench; do $$b; done
@@ -60,7 +61,7 @@ fuzz: deps
 	done
 
 tidy: build
-	run-clang-tidy -quiet -p $(BUILD) '/(lyrics|playback|app)/'
+	run-clang-tidy -quiet -p $(BUILD) '/(lyrics|tags|playback|app)/'
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD) $(DEB_BUILD)

@@ -350,9 +350,10 @@ std::unique_ptr<TaggedSong> Open(std::unique_ptr<TagLib::FileStream> stream, int
 std::unique_ptr<TaggedSong> OpenTaggedSong(int fd, SongFormat format, bool writable,
                                            const std::filesystem::path& path) {
   SilenceTagLib();
-  // The stream closes what it is given: a copy of the descriptor.
+  // The stream closes what it is given: a copy of the descriptor. The copy
+  // shares the offset, and TagLib reads some formats from wherever it is.
   const int copy = ::dup(fd);
-  if (copy < 0) {
+  if (copy < 0 || ::lseek(copy, 0, SEEK_SET) != 0) {
     SongError error(SongErrorCode::kWriteFailed, path);
     error.error_number = errno;
     throw error;

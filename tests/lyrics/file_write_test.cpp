@@ -1,6 +1,4 @@
-#include <grp.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -9,6 +7,7 @@
 
 #include "lyrics/file_io.h"
 #include "tests/lyrics/scratch_folder.h"
+#include "tests/lyrics/unprivileged_user.h"
 
 namespace lyrics {
 namespace {
@@ -35,49 +34,16 @@ TEST_F(FileWriting, ALinkIntoAMissingFolderIsAnErrorAndStaysALink) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
-bool RunningAsRoot() { return ::geteuid() == 0; }
-
-// Ids no account has: the unprivileged user the permission cases run as when
-// the tests run as root.
-constexpr uid_t kUserId = 54321;
-constexpr gid_t kUserGroup = 54321;
-
-uid_t UserId() { return RunningAsRoot() ? kUserId : ::geteuid(); }
-gid_t UserGroup() { return RunningAsRoot() ? kUserGroup : ::getegid(); }
-
-// "saved", or the message of the refusal. As root the save runs in a child
-// process that has given up root for the unprivileged user.
+// "saved", or the message of the refusal.
 std::string SaveAsUser(const fs::path& path, const std::string& bytes) {
-  const auto save = [&]() -> std::string {
+  return RunAsUser([&]() -> std::string {
     try {
       WriteFileAtomically(path, bytes);
       return "saved";
     } catch (const Error& e) {
       return e.what();
     }
-  };
-  if (!RunningAsRoot()) return save();
-  int result_pipe[2];
-  if (::pipe(result_pipe) != 0) return "no pipe";
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(result_pipe[0]);
-    const bool dropped =
-        ::setgroups(0, nullptr) == 0 && ::setgid(kUserGroup) == 0 && ::setuid(kUserId) == 0;
-    const std::string result = dropped ? save() : "could not become an unprivileged user";
-    const bool sent = ::write(result_pipe[1], result.data(), result.size()) ==
-                      static_cast<ssize_t>(result.size());
-    ::_exit(sent ? 0 : 1);
-  }
-  ::close(result_pipe[1]);
-  std::string result;
-  char buffer[512];
-  for (ssize_t count; (count = ::read(result_pipe[0], buffer, sizeof buffer)) > 0;) {
-    result.append(buffer, static_cast<std::size_t>(count));
-  }
-  ::close(result_pipe[0]);
-  ::waitpid(child, nullptr, 0);
-  return result;
+  });
 }
 
 enum class Owner { kUser, kRoot };
