@@ -28,15 +28,30 @@ std::string Output(const std::string& command) {
   return output;
 }
 
-std::filesystem::path MakeSong(const std::filesystem::path& dir, const SongKind& kind, double seconds,
-                               const std::string& stem, const std::string& title) {
+namespace {
+
+std::filesystem::path Encode(const std::filesystem::path& dir, const SongKind& kind, const std::string& source,
+                             const std::string& stem, const std::string& title) {
   const std::filesystem::path path = dir / (stem + "." + kind.extension);
-  std::string command = "ffmpeg -nostdin -hide_banner -loglevel error -y -f lavfi -i "
-                        "'sine=frequency=440:sample_rate=44100:duration=" + std::to_string(seconds) +
+  std::string command = "ffmpeg -nostdin -hide_banner -loglevel error -y -f lavfi -i '" + source +
                         "' -ac 2 -map_metadata -1 -fflags +bitexact " + kind.codec;
   if (!title.empty()) command += " -metadata title=" + Quoted(title);
   Output(command + " " + Quoted(path));
   return path;
+}
+
+}  // namespace
+
+std::filesystem::path MakeSong(const std::filesystem::path& dir, const SongKind& kind, double seconds,
+                               const std::string& stem, const std::string& title) {
+  return Encode(dir, kind, "sine=frequency=440:sample_rate=44100:duration=" + std::to_string(seconds), stem,
+                title);
+}
+
+std::filesystem::path MakeNoiseSong(const std::filesystem::path& dir, const SongKind& kind, double seconds,
+                                    const std::string& stem) {
+  return Encode(dir, kind, "anoisesrc=sample_rate=44100:amplitude=0.3:duration=" + std::to_string(seconds),
+                stem, "");
 }
 
 std::string AudioMd5(const std::filesystem::path& song) {

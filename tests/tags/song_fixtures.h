@@ -31,6 +31,11 @@ inline constexpr SongKind kSongKinds[] = {
 std::filesystem::path MakeSong(const std::filesystem::path& dir, const SongKind& kind, double seconds,
                                const std::string& stem = "song", const std::string& title = "");
 
+// Writes dir/<stem>.<extension>: seconds of white noise, which compresses no
+// better than music, for songs of a realistic size.
+std::filesystem::path MakeNoiseSong(const std::filesystem::path& dir, const SongKind& kind, double seconds,
+                                    const std::string& stem);
+
 // The decoded audio's MD5 as ffmpeg computes it, independent of the tags.
 std::string AudioMd5(const std::filesystem::path& song);
 
