@@ -61,7 +61,7 @@ TEST_F(SongErrors, DamagedOrForeignFilesAreRefusedAndLeftAsTheyWere) {
        [this] { return Cut(fixtures::MakeSong(dir_, Kind("m4a"), 2.0), 0.5); }, "not audio"},
       {"FIFO named .mp3",
        [this] {
-         const fs::path fifo = dir_ / "pipe.mp3";
+         fs::path fifo = dir_ / "pipe.mp3";
          EXPECT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
          return fifo;
        },

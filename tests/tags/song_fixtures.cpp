@@ -32,7 +32,7 @@ namespace {
 
 std::filesystem::path Encode(const std::filesystem::path& dir, const SongKind& kind, const std::string& source,
                              const std::string& stem, const std::string& title) {
-  const std::filesystem::path path = dir / (stem + "." + kind.extension);
+  std::filesystem::path path = dir / (stem + "." + kind.extension);
   std::string command = "ffmpeg -nostdin -hide_banner -loglevel error -y -f lavfi -i '" + source +
                         "' -ac 2 -map_metadata -1 -fflags +bitexact " + kind.codec;
   if (!title.empty()) command += " -metadata title=" + Quoted(title);
