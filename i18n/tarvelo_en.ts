@@ -646,6 +646,14 @@ Press F2 or Space the moment you hear each one.</translation>
         <source>再测一次</source>
         <translation>Measure Again</translation>
     </message>
+    <message>
+        <source>按键比咔嗒声早 %1 ms：这不是对咔嗒声的反应，原来的数值不变。请听到（或看到）每一声后再按，可以再试一次。</source>
+        <translation>The presses came %1 ms before the clicks: that is not a reaction to them, so the old value stays. Press after you hear (or see) each click; you can try again.</translation>
+    </message>
+    <message>
+        <source>按键时间波动 ±%1 ms，超过 %2 ms：这些按键没有跟上咔嗒声，原来的数值不变。可以再试一次。</source>
+        <translation>The presses scatter by ±%1 ms, more than %2 ms: they did not follow the clicks, so the old value stays. You can try again.</translation>
+    </message>
 </context>
 <context>
     <name>app::ContactDialog</name>

@@ -646,6 +646,14 @@
         <source>再测一次</source>
         <translation>再測一次</translation>
     </message>
+    <message>
+        <source>按键比咔嗒声早 %1 ms：这不是对咔嗒声的反应，原来的数值不变。请听到（或看到）每一声后再按，可以再试一次。</source>
+        <translation>按鍵比喀噠聲早 %1 ms：這不是對喀噠聲的反應，原來的數值不變。請聽到（或看到）每一聲後再按，可以再試一次。</translation>
+    </message>
+    <message>
+        <source>按键时间波动 ±%1 ms，超过 %2 ms：这些按键没有跟上咔嗒声，原来的数值不变。可以再试一次。</source>
+        <translation>按鍵時間波動 ±%1 ms，超過 %2 ms：這些按鍵沒有跟上喀噠聲，原來的數值不變。可以再試一次。</translation>
+    </message>
 </context>
 <context>
     <name>app::ContactDialog</name>

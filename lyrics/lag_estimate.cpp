@@ -79,6 +79,13 @@ LagEstimate EstimateLag(const std::vector<PressAndClick>& pairs) {
   return estimate;
 }
 
+LagVerdict JudgeLag(const LagEstimate& estimate) {
+  if (!estimate.lag_ms) return LagVerdict::kTooFewPresses;
+  if (*estimate.lag_ms < 0) return LagVerdict::kEarly;
+  if (estimate.spread_ms > kMaxSpreadMs) return LagVerdict::kScattered;
+  return LagVerdict::kUsable;
+}
+
 std::int64_t CompensatedStampMs(std::int64_t press_position_ms, std::int64_t lag_ms, double speed) {
   const double lag_in_song = static_cast<double>(std::clamp<std::int64_t>(lag_ms, 0, kMaxLagMs)) * speed;
   return std::max<std::int64_t>(0, press_position_ms - std::llround(lag_in_song));

@@ -38,6 +38,22 @@ struct LagEstimate {
 
 LagEstimate EstimateLag(const std::vector<PressAndClick>& pairs);
 
+// A person answering clicks one by one has a reaction time that scatters by
+// some 20-50 ms (simple auditory reaction times, within one person); presses
+// unrelated to the clicks scatter by a few hundred. Beyond this the presses
+// did not answer the clicks.
+inline constexpr std::int64_t kMaxSpreadMs = 80;
+
+// Whether an estimate can be a person's lag, or why not.
+enum class LagVerdict {
+  kUsable,
+  kTooFewPresses,  // fewer than kLeastUsablePresses
+  kEarly,          // the presses came before the clicks: no one reacts ahead of a sound
+  kScattered,      // spread beyond kMaxSpreadMs
+};
+
+LagVerdict JudgeLag(const LagEstimate& estimate);
+
 // The song time a stamp takes: the position at the press less the lag, scaled
 // by the playback speed (at 0.5x a 200 ms reaction is 100 ms of song), never
 // below 0. lag_ms is clamped to 0..kMaxLagMs.

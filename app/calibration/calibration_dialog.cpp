@@ -10,8 +10,8 @@
 
 #include <utility>
 
+#include "app/calibration/click_flash.h"
 #include "app/commands/command_guard.h"
-#include "lyrics/lag_estimate.h"
 #include "playback/media_player.h"
 
 namespace app {
@@ -24,6 +24,7 @@ CalibrationDialog::CalibrationDialog(QWidget* parent, Prompts& prompts, std::str
       old_lag_ms_(current_lag_ms),
       track_(std::move(track)),
       start_(new QPushButton(tr("开始"), this)),
+      flash_(new ClickFlash(this)),
       result_(new QLabel(this)),
       lag_(new QSpinBox(this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
@@ -50,6 +51,7 @@ CalibrationDialog::CalibrationDialog(QWidget* parent, Prompts& prompts, std::str
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(instructions);
   layout->addWidget(start_);
+  layout->addWidget(flash_, 0, Qt::AlignHCenter);
   layout->addWidget(result_);
   layout->addLayout(form);
   layout->addWidget(buttons_);
@@ -77,9 +79,9 @@ void CalibrationDialog::StartMeasurement() {
     player_->Open(wav.string());
   }
   presses_ms_.clear();
-  emit ClicksStarting();
   player_->SeekMs(0);
   player_->Play();
+  flash_->Follow(track_.click_ms, [this] { return player_->PositionMs(); });
   SetMeasuring(true);
   result_->setText(tr("请在每一声咔嗒时按 F2 或空格键…"));
 }
@@ -90,14 +92,13 @@ void CalibrationDialog::RecordPress(std::int64_t position_ms) {
 
 void CalibrationDialog::FinishMeasurement() {
   if (player_ && player_->IsPlaying()) player_->Pause();
+  flash_->Stop();
   SetMeasuring(false);
   const lyrics::LagEstimate estimate =
       lyrics::EstimateLag(lyrics::PairPressesWithClicks(track_.click_ms, presses_ms_));
-  if (!estimate.lag_ms) {
+  if (lyrics::JudgeLag(estimate) != lyrics::LagVerdict::kUsable) {
     lag_->setValue(static_cast<int>(old_lag_ms_));
-    result_->setText(tr("只有 %1 次按键有效，至少需要 %2 次：原来的数值不变。可以再试一次。")
-                         .arg(estimate.usable_presses)
-                         .arg(lyrics::kLeastUsablePresses));
+    result_->setText(RefusalText(estimate));
     return;
   }
   lag_->setValue(static_cast<int>(std::clamp<std::int64_t>(*estimate.lag_ms, 0, lyrics::kMaxLagMs)));
@@ -105,6 +106,25 @@ void CalibrationDialog::FinishMeasurement() {
                        .arg(*estimate.lag_ms)
                        .arg(estimate.spread_ms)
                        .arg(estimate.usable_presses));
+}
+
+QString CalibrationDialog::RefusalText(const lyrics::LagEstimate& estimate) const {
+  switch (lyrics::JudgeLag(estimate)) {
+    case lyrics::LagVerdict::kTooFewPresses:
+      return tr("只有 %1 次按键有效，至少需要 %2 次：原来的数值不变。可以再试一次。")
+          .arg(estimate.usable_presses)
+          .arg(lyrics::kLeastUsablePresses);
+    case lyrics::LagVerdict::kEarly:
+      return tr("按键比咔嗒声早 %1 ms：这不是对咔嗒声的反应，原来的数值不变。请听到（或看到）每一声后再按，可以再试一次。")
+          .arg(-*estimate.lag_ms);
+    case lyrics::LagVerdict::kScattered:
+      return tr("按键时间波动 ±%1 ms，超过 %2 ms：这些按键没有跟上咔嗒声，原来的数值不变。可以再试一次。")
+          .arg(estimate.spread_ms)
+          .arg(lyrics::kMaxSpreadMs);
+    case lyrics::LagVerdict::kUsable:
+      break;
+  }
+  return {};
 }
 
 void CalibrationDialog::keyPressEvent(QKeyEvent* event) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/calibration/click_track.h"
+#include "lyrics/lag_estimate.h"
 
 class QLabel;
 class QPushButton;
@@ -21,13 +22,16 @@ class MediaPlayer;
 
 namespace app {
 
+class ClickFlash;
 class Prompts;
 
 // 媒体 → 校准按键延迟…: plays a click track through the songs' audio output,
 // the user presses F2 or Space on each click, and the dialog shows the lag
 // measured, its spread and how many presses counted, offering it in a spin
 // box the user may also type into (0-500 ms). Accepted, LagMs() is the lag to
-// use; with fewer than 8 usable presses the box keeps the old value.
+// use; a measurement that cannot be a person answering the clicks (too few
+// presses, presses ahead of the clicks, or scattered) keeps the old value and
+// says why. A mark flashes on each click for those who cannot hear them.
 class CalibrationDialog : public QDialog {
   Q_OBJECT
 
@@ -47,15 +51,13 @@ class CalibrationDialog : public QDialog {
   // Works out the lag from the presses; the end of the track calls it.
   void FinishMeasurement();
 
- signals:
-  // The clicks are about to play: anything else sounding would mask them.
-  void ClicksStarting();
-
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void SetMeasuring(bool measuring);
+  // Why the presses give no lag, for the result line.
+  QString RefusalText(const lyrics::LagEstimate& estimate) const;
 
   Prompts& prompts_;
   std::string audio_sink_;
@@ -67,6 +69,7 @@ class CalibrationDialog : public QDialog {
   bool measuring_ = false;
 
   QPushButton* start_;
+  ClickFlash* flash_;
   QLabel* result_;
   QSpinBox* lag_;
   QDialogButtonBox* buttons_;

@@ -5,7 +5,6 @@
 #include <random>
 
 #include "app/calibration/calibration_dialog.h"
-#include "app/commands/command_guard.h"
 #include "app/player/playback_status.h"
 #include "app/base/settings.h"
 #include "app/timing/stamp_clock.h"
@@ -33,14 +32,12 @@ LagCalibration::LagCalibration(QWidget& window, Prompts& prompts, Settings& sett
 }
 
 void LagCalibration::Calibrate() {
+  // The song would mask the clicks, and the user needs the pause to get
+  // ready; it stays paused afterwards for the user to resume.
+  if (transport_.PlayState() == 1) transport_.PlayPause();
   std::mt19937 random{std::random_device{}()};
   CalibrationDialog dialog(&window_, prompts_, transport_.AudioSink(), stamp_clock_.LagMs(),
                            RandomClickTrack(random));
-  QObject::connect(&dialog, &CalibrationDialog::ClicksStarting, &dialog, [this] {
-    RunGuarded(prompts_, [this] {
-      if (transport_.PlayState() == 1) transport_.PlayPause();
-    });
-  });
   if (dialog.exec() != QDialog::Accepted) return;
   settings_.SetNumber(kLagKey, static_cast<double>(dialog.LagMs()));
   Use(dialog.LagMs());

@@ -57,6 +57,28 @@ TEST(LagEstimateTest, SpreadIsTheDeviationOfTheKeptPresses) {
   EXPECT_EQ(EstimateLag(Presses({200})).spread_ms, 0);
 }
 
+// Presses that answer no click: early ones, or ones scattered as the issue's
+// sixteen unrelated presses were (-63 ms, spread 262 ms).
+TEST(LagEstimateTest, OnlyAPersonAnsweringTheClicksGivesAUsableLag) {
+  struct VerdictCase {
+    const char* name;
+    std::vector<std::int64_t> lags_ms;
+    LagVerdict verdict;
+  };
+  const VerdictCase cases[] = {
+      {"steady", {190, 200, 210, 195, 205, 200, 185, 215}, LagVerdict::kUsable},
+      {"a human spread", {140, 260, 170, 230, 200, 150, 250, 200}, LagVerdict::kUsable},
+      {"too few", {200, 200, 200}, LagVerdict::kTooFewPresses},
+      {"early", {-120, -110, -130, -125, -115, -120, -118, -122}, LagVerdict::kEarly},
+      {"unrelated presses", {-400, 350, -250, 120, 460, -60, 300, -480, 40, 220, -330, 410},
+       LagVerdict::kScattered},
+  };
+  for (const VerdictCase& verdict_case : cases) {
+    SCOPED_TRACE(verdict_case.name);
+    EXPECT_EQ(JudgeLag(EstimateLag(Presses(verdict_case.lags_ms))), verdict_case.verdict);
+  }
+}
+
 TEST(LagEstimateTest, PressesPairWithTheNearestClick) {
   const std::vector<std::int64_t> clicks = {1000, 1700, 3500};
   const std::vector<PressAndClick> pairs = PairPressesWithClicks(clicks, {1180, 1890, 2600, 3400, 4001});

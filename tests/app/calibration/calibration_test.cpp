@@ -1,5 +1,6 @@
 // The lag calibration: the dialog's estimate from presses, the lag taken off
-// stamps, the lag kept across a restart, and the song paused by the clicks.
+// stamps, the lag kept across a restart, presses refused that answer no click,
+// and the song paused by the dialog.
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <random>
 
 #include "app/calibration/calibration_dialog.h"
+#include "app/calibration/click_flash.h"
 #include "lyrics/time_tag.h"
 #include "tests/app/scripted_prompts.h"
 #include "tests/app/window_fixture.h"
@@ -60,6 +62,44 @@ TEST_F(CalibrationDialogTest, FewerThanEightPressesKeepTheOldLag) {
   dialog_->FinishMeasurement();
   EXPECT_EQ(dialog_->LagMs(), kOldLagMs);
   EXPECT_TRUE(Result().contains("只有 5 次")) << Result().toStdString();
+}
+
+// Sixteen presses that answer nothing (the lag -63 ms, spread ±262 ms a user
+// once got offered) and presses ahead of every click are refused with the
+// reason, and the old lag stays.
+TEST_F(CalibrationDialogTest, PressesThatAnswerNoClickAreRefused) {
+  struct RefusalCase {
+    const char* name;
+    std::vector<std::int64_t> offsets_ms;
+    const char* reason;
+  };
+  const RefusalCase cases[] = {
+      {"unrelated", {-400, 350, -250, 120, 460, -60, 300, -480, 40, 220, -330, 410, -150, 90, -20, 280},
+       "波动"},
+      {"early", {-120, -110, -130, -125, -115, -120, -118, -122, -119, -121}, "早"},
+  };
+  for (const RefusalCase& refusal : cases) {
+    SCOPED_TRACE(refusal.name);
+    dialog_->StartMeasurement();
+    const std::vector<std::int64_t>& clicks = dialog_->Track().click_ms;
+    for (std::size_t i = 0; i < refusal.offsets_ms.size() && i < clicks.size(); ++i) {
+      dialog_->RecordPress(clicks[i] + refusal.offsets_ms[i]);
+    }
+    dialog_->FinishMeasurement();
+    EXPECT_EQ(dialog_->LagMs(), kOldLagMs);
+    EXPECT_TRUE(Result().contains(refusal.reason)) << Result().toStdString();
+  }
+}
+
+// Each click lights the mark, for a user who cannot hear them.
+TEST_F(CalibrationDialogTest, AMarkFlashesOnEachClick) {
+  auto* flash = dialog_->findChild<app::ClickFlash*>("ClickFlash");
+  ASSERT_NE(flash, nullptr);
+  dialog_->StartMeasurement();
+  const std::int64_t second_click_ms = dialog_->Track().click_ms.at(1);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return flash->Flashes() >= 2; },
+                              static_cast<int>(second_click_ms) + 5000));
+  dialog_->FinishMeasurement();
 }
 
 // F2 and Space count where the clicks play: near the first click (at 1 s)
@@ -129,21 +169,24 @@ TEST_F(LagWindowTest, AStoredLagComesOffEveryStampAndSurvivesARestart) {
   EXPECT_FALSE(LagNote()->isVisibleTo(form_.get()));
 }
 
-// The song would mask the clicks; once paused it stays so, and the user
-// resumes it when ready.
-TEST_F(LagWindowTest, TheClicksPauseTheSongForGood) {
+// The song would mask the clicks: it pauses as the dialog opens, before Start,
+// and stays so; the user resumes it when ready.
+TEST_F(LagWindowTest, TheDialogPausesTheSongForGood) {
   LoadSong(TestSong());
   ASSERT_EQ(form_->PlayState(), 1);
+  int state_on_opening = -1;
   int state_while_clicking = -1;
-  QTimer::singleShot(0, [this, &state_while_clicking] {
+  QTimer::singleShot(0, [this, &state_on_opening, &state_while_clicking] {
     auto* dialog = qobject_cast<app::CalibrationDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
+    state_on_opening = form_->PlayState();
     dialog->StartMeasurement();
     state_while_clicking = form_->PlayState();
     dialog->FinishMeasurement();
     dialog->reject();
   });
   form_->findChild<QAction*>("CalibrateLag")->trigger();
+  EXPECT_EQ(state_on_opening, 0);
   EXPECT_EQ(state_while_clicking, 0);
   EXPECT_EQ(form_->PlayState(), 0);
   EXPECT_TRUE(prompts_->errors.empty());
