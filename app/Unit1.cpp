@@ -35,6 +35,7 @@
 #include "app/calibration/lag_calibration.h"
 #include "app/sheet/plain_text_sheet.h"
 #include "app/player/playback_status.h"
+#include "app/player/player_texts.h"
 #include "app/base/qt_compat.h"
 #include "app/base/qt_prompts.h"
 #include "app/language/retranslation.h"
@@ -58,12 +59,13 @@ constexpr int kNoteMs = 15'000;
 
 TForm1::TForm1(std::string audio_sink, std::unique_ptr<app::Prompts> prompts, const app::DraftKeeping& drafts)
     : prompts_(prompts ? std::move(prompts) : std::make_unique<app::QtPrompts>(this, settings_)),
-      transport_(*this, std::move(audio_sink)) {
+      transport_(clock_, std::move(audio_sink)) {
   setObjectName("Form1");
   ShowCaption();
   CreateControls();
   CreateMainMenu();
   CreatePopupMenu();
+  WirePlayback();
   lag_calibration_ = std::make_unique<app::LagCalibration>(*this, *prompts_, settings_, stamp_clock_,
                                                            *playback_status_, transport_);
   new app::FileDrop(*this, [this](const app::FilesToOpen& files) { OpenFiles(files); });
@@ -81,7 +83,7 @@ TForm1::TForm1(std::string audio_sink, std::unique_ptr<app::Prompts> prompts, co
 
 TForm1::~TForm1() = default;
 
-int TForm1::PlayState() const { return transport_.PlayState(); }
+int TForm1::PlayState() const { return transport_.IsPlaying() ? 1 : 0; }
 
 bool TForm1::PreviewOn() const { return timeline_.has_value(); }
 
@@ -159,7 +161,10 @@ void TForm1::A1Click() { RichEdit1->selectAll(); }
 void TForm1::N13Click() {
   const std::optional<std::int64_t> stamp_ms = stamp_clock_.StampMsNow();
   const std::string clock_text = stamp_ms ? lyrics::ClockText(*stamp_ms) : std::string();
-  if (stamp_ms) ShowClockText(clock_text);
+  if (stamp_ms) {
+    Label1->setText(app::ToQt(clock_text));
+    seek_bar_->Refresh();
+  }
   if (word_mode_->On()) {
     word_mode_->Stamp(stamp_ms);
   } else {
@@ -195,7 +200,7 @@ void TForm1::N40Click() {
 
 void TForm1::CalibrateLag() { lag_calibration_->Calibrate(); }
 
-void TForm1::tmr1Timer() { transport_.ClockTick(); }
+void TForm1::tmr1Timer() { transport_.Tick(); }
 
 void TForm1::N29Click() { language_.Switch(app::Language::kSimplifiedChinese); }
 void TForm1::N30Click() { language_.Switch(app::Language::kTraditionalChinese); }
@@ -252,29 +257,23 @@ void TForm1::closeEvent(QCloseEvent* event) {
   if (may_close) draft_keeper_->Discard();
 }
 
-void TForm1::SetPlayCaption(const std::string& caption) { app::TranslateCore(N20, "text", caption); }
-
-void TForm1::SetClockRunning(bool running) {
-  Image1->setIcon(app::IconFor(running ? app::WindowIcon::kPause : app::WindowIcon::kPlay));
-  seek_bar_->Follow(running);
-  if (running) {
-    tmr1->start();
-  } else {
-    tmr1->stop();
+// Every report of the transport, in the order the window shows it.
+void TForm1::FollowPlayback(const playback::PlaybackState& state, playback::PlaybackEvent event) {
+  player_texts_->Show(state, event);
+  playback_status_->ShowStalled(state.stalled);
+  if (event == playback::PlaybackEvent::kChanged) {
+    const bool playing = state.mode == playback::PlayMode::kPlaying;
+    playback_status_->ShowSpeed(state.rate);
+    seek_bar_->Follow(playing);
+    waveform_->SetPlaying(playing);
+  } else if (event == playback::PlaybackEvent::kSeeked || state.position_ms != 0) {
+    seek_bar_->Refresh();
   }
-  waveform_->SetPlaying(running);
 }
 
-void TForm1::ShowClockText(const std::string& clock_text) {
-  Label1->setText(app::ToQt(clock_text));
-  seek_bar_->Refresh();
-}
-void TForm1::ShowPositionStatus(const std::string& text) { app::TranslateCore(StatusPanels[1], "text", text); }
-void TForm1::ShowLengthStatus(const std::string& text) { app::TranslateCore(StatusPanels[0], "text", text); }
-void TForm1::ShowSongPath(const std::string& text) { app::TranslateCore(StatusPanels[2], "text", text); }
-
-void TForm1::ShowSongName(const std::string& file_name) {
-  song_file_ = app::ToQt(file_name);
+void TForm1::ShowSong(const QString& path) {
+  player_texts_->ShowSong(path);
+  song_file_ = app::ToQt(app::ToPath(path).filename().string());
   ShowCaption();
 }
 
@@ -286,15 +285,6 @@ void TForm1::ShowCaption() {
     if (!name.isEmpty()) caption += QStringLiteral("  ") + name;
   }
   setWindowTitle(caption);
-}
-
-void TForm1::SetTitleField(const std::string& title) { Edit2->setText(app::ToQt(title)); }
-void TForm1::ShowSpeed(double speed) {
-  playback_status_->ShowSpeed(speed);
-  seek_bar_->Refresh();
-}
-void TForm1::ShowPlaybackWarning(const std::string& text) {
-  playback_status_->ShowWarning(text);
 }
 
 void TForm1::RunGuarded(Handler handler) {
@@ -352,7 +342,7 @@ void TForm1::ShowLyrics(const lyrics::LoadedLyrics& loaded) {
   word_mode_->SetFileSyntax(lyrics::DetectInlineSyntax(loaded.lines).value_or(lyrics::InlineSyntax::kA2));
   if (!loaded.notices.empty()) {
     QStringList notices;
-    for (const std::string& notice : loaded.notices) notices << app::TranslateCoreText(notice);
+    for (const lyrics::Report& notice : loaded.notices) notices << app::CoreText(notice);
     prompts_->Inform(notices.join(QLatin1Char('\n')));
   }
 }

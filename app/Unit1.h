@@ -19,12 +19,12 @@
 #include "app/files/recent_files.h"
 #include "app/base/settings.h"
 #include "app/timing/stamp_clock.h"
+#include "app/player/playback_clock.h"
 #include "lyrics/inline_tags.h"
 #include "lyrics/lrc_file.h"
 #include "lyrics/sync_timeline.h"
 #include "lyrics/text_encoding.h"
 #include "playback/transport.h"
-#include "playback/transport_view.h"
 
 class QAction;
 class QCloseEvent;
@@ -46,6 +46,7 @@ namespace app {
 class LagCalibration;
 class OnsetSnapping;
 class PlaybackStatus;
+class PlayerTexts;
 class KaraokeView;
 class SeekBar;
 class TimingTools;
@@ -60,7 +61,7 @@ class WaveformView;
 // status bar, the clock and the sync preview. Controls keep the form's names
 // (also as objectName). Every handler reached from a menu, shortcut, toolbar
 // button or timer runs inside one error guard.
-class TForm1 : public QMainWindow, private playback::TransportView {
+class TForm1 : public QMainWindow {
   Q_OBJECT
 
  public:
@@ -160,17 +161,8 @@ class TForm1 : public QMainWindow, private playback::TransportView {
  private:
   using Handler = void (TForm1::*)();
 
-  // playback::TransportView
-  void SetPlayCaption(const std::string& caption) override;
-  void SetClockRunning(bool running) override;
-  void ShowClockText(const std::string& clock_text) override;
-  void ShowPositionStatus(const std::string& text) override;
-  void ShowLengthStatus(const std::string& text) override;
-  void ShowSongPath(const std::string& text) override;
-  void ShowSongName(const std::string& file_name) override;
-  void SetTitleField(const std::string& title) override;
-  void ShowSpeed(double speed) override;
-  void ShowPlaybackWarning(const std::string& text) override;
+  void FollowPlayback(const playback::PlaybackState& state, playback::PlaybackEvent event);
+  void ShowSong(const QString& path);
 
   // Building the form (Unit1_layout.cpp).
   void CreateControls();
@@ -187,6 +179,8 @@ class TForm1 : public QMainWindow, private playback::TransportView {
   void CreateEditMenus();
   void CreateMediaMenus();
   void CreatePopupMenu();
+  // The player's texts, images and followers keep to the playback clock.
+  void WirePlayback();
   // Captions are source texts marked QT_TR_NOOP; the window shows them in the
   // interface language.
   QAction* AddCommand(QMenu* menu, const char* name, const char* caption, Handler handler,
@@ -230,6 +224,9 @@ class TForm1 : public QMainWindow, private playback::TransportView {
   QString lyric_file_;
   QString song_file_;
   std::unique_ptr<app::PlaybackStatus> playback_status_;
+  std::unique_ptr<app::PlayerTexts> player_texts_;
+  // Before the transport, which reports to it.
+  app::PlaybackClock clock_;
   playback::Transport transport_;
   app::StampClock stamp_clock_{transport_};
   app::SeekBar* seek_bar_ = nullptr;

@@ -28,6 +28,7 @@
 #include "app/timing/next_unit_highlight.h"
 #include "app/timing/onset_snapping.h"
 #include "app/player/playback_status.h"
+#include "app/player/player_texts.h"
 #include "app/files/recent_files_menu.h"
 #include "app/language/retranslation.h"
 #include "app/player/seek_bar.h"
@@ -47,7 +48,6 @@ constexpr int kPanelHeight = 33;
 constexpr int kHeaderFieldTop = 6;
 constexpr int kHeaderFieldHeight = 21;
 constexpr int kStatusBarHeight = 19;
-constexpr int kClockTickMs = 1000;
 // The preview follows the song ten times a second, so no line is skipped.
 constexpr int kPreviewTickMs = 100;
 // Karaoke lines read from arm's length.
@@ -91,14 +91,18 @@ void TForm1::CreateControls() {
       new app::TimingTools(*RichEdit1, transport_, stamp_clock_, *word_mode_, *prompts_, *StatusBar1, this);
   timing_tools_->WatchPreviewList(*ListBox1);
 
-  tmr1 = new QTimer(this);
-  tmr1->setObjectName("tmr1");
-  tmr1->setInterval(kClockTickMs);
+  tmr1 = clock_.Timer();
   connect(tmr1, &QTimer::timeout, this, [this] { RunGuarded(&TForm1::tmr1Timer); });
   Timer1 = new QTimer(this);
   Timer1->setObjectName("Timer1");
   Timer1->setInterval(kPreviewTickMs);
   connect(Timer1, &QTimer::timeout, this, [this] { RunGuarded(&TForm1::Timer1Timer); });
+}
+
+void TForm1::WirePlayback() {
+  player_texts_ = std::make_unique<app::PlayerTexts>(app::PlayerTexts::Controls{N20, Image1, StatusPanels, Label1, Edit2});
+  connect(&clock_, &app::PlaybackClock::Reported, this, &TForm1::FollowPlayback);
+  connect(&clock_, &app::PlaybackClock::SongSwitched, this, &TForm1::ShowSong);
 }
 
 void TForm1::CreateToolBar() {

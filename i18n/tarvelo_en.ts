@@ -36,30 +36,6 @@
 <context>
     <name>CoreText</name>
     <message>
-        <source>暂停&amp;G</source>
-        <translation>&amp;Pause</translation>
-    </message>
-    <message>
-        <source>播放&amp;P</source>
-        <translation>&amp;Play</translation>
-    </message>
-    <message>
-        <source>歌曲名:</source>
-        <translation>Song:</translation>
-    </message>
-    <message>
-        <source>歌曲名:  %1</source>
-        <translation>Song:  %1</translation>
-    </message>
-    <message>
-        <source>当前播放长度:%1</source>
-        <translation>Position: %1</translation>
-    </message>
-    <message>
-        <source>歌曲总长度:%1</source>
-        <translation>Length: %1</translation>
-    </message>
-    <message>
         <source>无法载入“%1”：%2</source>
         <translation>Cannot load “%1”: %2</translation>
     </message>
@@ -204,10 +180,6 @@
         <translation>The playback speed must be above 0.</translation>
     </message>
     <message>
-        <source>播放位置 2 秒没有前进：歌曲文件可能不完整或已损坏。</source>
-        <translation>The playing position has not moved for 2 seconds: the song file may be incomplete or damaged.</translation>
-    </message>
-    <message>
         <source>无法建立解码管道。</source>
         <translation>Cannot build the decoding pipeline.</translation>
     </message>
@@ -341,6 +313,10 @@
     <message>
         <source>延迟补偿 %1 ms</source>
         <translation>Key lag %1 ms</translation>
+    </message>
+    <message>
+        <source>播放位置 2 秒没有前进：歌曲文件可能不完整或已损坏。</source>
+        <translation>The playing position has not moved for 2 seconds: the song file may be incomplete or damaged.</translation>
     </message>
 </context>
 <context>
@@ -698,6 +674,33 @@ Press F2 or Space the moment you hear each one.</translation>
     <message>
         <source>吸附到起音</source>
         <translation>Snap to Onsets</translation>
+    </message>
+</context>
+<context>
+    <name>app::PlayerTexts</name>
+    <message>
+        <source>暂停&amp;G</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>播放&amp;P</source>
+        <translation>&amp;Play</translation>
+    </message>
+    <message>
+        <source>歌曲总长度:%1</source>
+        <translation>Length: %1</translation>
+    </message>
+    <message>
+        <source>当前播放长度:%1</source>
+        <translation>Position: %1</translation>
+    </message>
+    <message>
+        <source>歌曲名:</source>
+        <translation>Song:</translation>
+    </message>
+    <message>
+        <source>歌曲名:  %1</source>
+        <translation>Song:  %1</translation>
     </message>
 </context>
 <context>

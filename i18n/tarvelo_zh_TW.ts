@@ -36,30 +36,6 @@
 <context>
     <name>CoreText</name>
     <message>
-        <source>暂停&amp;G</source>
-        <translation>暫停&amp;G</translation>
-    </message>
-    <message>
-        <source>播放&amp;P</source>
-        <translation>播放&amp;P</translation>
-    </message>
-    <message>
-        <source>歌曲名:</source>
-        <translation>歌名:</translation>
-    </message>
-    <message>
-        <source>歌曲名:  %1</source>
-        <translation>歌名:  %1</translation>
-    </message>
-    <message>
-        <source>当前播放长度:%1</source>
-        <translation>目前播放位置:%1</translation>
-    </message>
-    <message>
-        <source>歌曲总长度:%1</source>
-        <translation>歌曲長度:%1</translation>
-    </message>
-    <message>
         <source>无法载入“%1”：%2</source>
         <translation>無法載入「%1」：%2</translation>
     </message>
@@ -204,10 +180,6 @@
         <translation>播放速度必須大於 0。</translation>
     </message>
     <message>
-        <source>播放位置 2 秒没有前进：歌曲文件可能不完整或已损坏。</source>
-        <translation>播放位置 2 秒沒有前進：歌曲檔可能不完整或已損毀。</translation>
-    </message>
-    <message>
         <source>无法建立解码管道。</source>
         <translation>無法建立解碼管線。</translation>
     </message>
@@ -341,6 +313,10 @@
     <message>
         <source>延迟补偿 %1 ms</source>
         <translation>延遲補償 %1 ms</translation>
+    </message>
+    <message>
+        <source>播放位置 2 秒没有前进：歌曲文件可能不完整或已损坏。</source>
+        <translation>播放位置 2 秒沒有前進：歌曲檔可能不完整或已損毀。</translation>
     </message>
 </context>
 <context>
@@ -698,6 +674,33 @@
     <message>
         <source>吸附到起音</source>
         <translation>貼齊起音</translation>
+    </message>
+</context>
+<context>
+    <name>app::PlayerTexts</name>
+    <message>
+        <source>暂停&amp;G</source>
+        <translation>暫停&amp;G</translation>
+    </message>
+    <message>
+        <source>播放&amp;P</source>
+        <translation>播放&amp;P</translation>
+    </message>
+    <message>
+        <source>歌曲总长度:%1</source>
+        <translation>歌曲長度:%1</translation>
+    </message>
+    <message>
+        <source>当前播放长度:%1</source>
+        <translation>目前播放位置:%1</translation>
+    </message>
+    <message>
+        <source>歌曲名:</source>
+        <translation>歌名:</translation>
+    </message>
+    <message>
+        <source>歌曲名:  %1</source>
+        <translation>歌名:  %1</translation>
     </message>
 </context>
 <context>

@@ -13,10 +13,8 @@ std::string MsToFraction(int remainder_ms);
 // 6'000'000 ms -> "100:00.00". Negative input counts as 0.
 std::string ClockText(std::int64_t position_ms);
 
-// "当前播放长度:" + minutes ":" seconds, both whole ("当前播放长度:01:23", "...100:00").
-std::string PositionStatusText(std::int64_t position_ms);
-
-// "歌曲总长度:" + minutes ":" seconds, both whole.
-std::string LengthStatusText(std::int64_t length_ms);
+// Whole minutes ":" whole seconds, each at least two digits: 83'456 ms ->
+// "01:23", 6'000'000 ms -> "100:00". Negative input counts as 0.
+std::string MinutesSecondsText(std::int64_t ms);
 
 }  // namespace lyrics

@@ -3,33 +3,34 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <cstring>
+#include <utility>
 
 #include "lyrics/error.h"
 
 namespace lyrics {
 
-void ThrowFileError(std::string_view action, const std::filesystem::path& path,
-                    std::string_view reason) {
-  throw Error(std::string(action) + "“" + path.string() + "”：" + std::string(reason));
+void ThrowFileError(Code action, const std::filesystem::path& path, Report reason) {
+  throw Error({.code = action, .path = path.string(), .reasons = {std::move(reason)}});
 }
 
-void ThrowSystemError(std::string_view action, const std::filesystem::path& path) {
-  ThrowFileError(action, path, std::strerror(errno));
+void ThrowSystemError(Code action, const std::filesystem::path& path) {
+  ThrowFileError(action, path, SystemErrorReport(errno));
 }
 
-std::string NotRegularFileReason(mode_t mode) {
-  const char* kind = nullptr;
+Report SystemErrorReport(int error_number) {
+  return {.code = Code::kSystemError, .system_error = error_number};
+}
+
+std::optional<Report> NotRegularFileReason(mode_t mode) {
   switch (mode & S_IFMT) {
-    case S_IFREG: return {};
-    case S_IFDIR: return "是文件夹，不是文件";
-    case S_IFIFO: kind = "命名管道 (FIFO)"; break;
-    case S_IFCHR: kind = "字符设备"; break;
-    case S_IFBLK: kind = "块设备"; break;
-    case S_IFSOCK: kind = "套接字"; break;
-    default: kind = "特殊文件"; break;
+    case S_IFREG: return std::nullopt;
+    case S_IFDIR: return Report{.code = Code::kIsFolder};
+    case S_IFIFO: return Report{.code = Code::kIsFifo};
+    case S_IFCHR: return Report{.code = Code::kIsCharacterDevice};
+    case S_IFBLK: return Report{.code = Code::kIsBlockDevice};
+    case S_IFSOCK: return Report{.code = Code::kIsSocket};
+    default: return Report{.code = Code::kIsSpecialFile};
   }
-  return std::string("是") + kind + "，不是普通文件";
 }
 
 }  // namespace lyrics

@@ -16,13 +16,13 @@ inline constexpr std::size_t kMaxLyricFileBytes = std::size_t{64} << 20;
 // Opens path (links followed) for reading without ever blocking. Only a regular
 // file is accepted, checked on the open descriptor, so a FIFO or a device,
 // even one swapped in after a check, is refused at once. Throws Error whose
-// message is the reason alone ("是命名管道 (FIFO)，不是普通文件", or the system's
-// reason), for the caller to name the file.
+// report is the reason alone (kIsFifo…, or kSystemError), for the caller to
+// name the file.
 FileDescriptor OpenRegularFile(const std::filesystem::path& path);
 
 // The whole content of a lyric file; nothing beyond kMaxLyricFileBytes is
-// read. Throws Error naming the file and the reason (not a regular file, too
-// large, the system's reason).
+// read. Throws Error kCannotOpen or kCannotRead with the reason (not a
+// regular file, too large, the system's reason).
 std::string ReadFileBytes(const std::filesystem::path& path);
 
 // Replaces the file's content with bytes, or creates it. The new content is

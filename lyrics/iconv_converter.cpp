@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
 
 namespace lyrics {
 namespace {
@@ -23,7 +22,7 @@ void IconvConverter::Closer::operator()(void* handle) const { iconv_close(Native
 IconvConverter::IconvConverter(const char* to, const char* from) {
   const iconv_t handle = iconv_open(to, from);
   if (OpenFailed(handle)) {
-    throw Error(std::string("无法从 ") + from + " 转换到 " + to + "：" + std::strerror(errno));
+    throw Error({.code = Code::kConversionUnsupported, .name = from, .text = to, .system_error = errno});
   }
   handle_.reset(handle);
 }
@@ -41,7 +40,7 @@ std::string IconvConverter::Convert(std::string_view input) {
     used = out - output.data();
     if (result != kConversionFailed) break;
     if (errno != E2BIG) {
-      const char* reason = errno == EINVAL ? "文本在一个字符中间结束" : "含有无法转换的字符";
+      const Code reason = errno == EINVAL ? Code::kTextEndsMidCharacter : Code::kUnconvertibleCharacter;
       throw ConversionError(reason, static_cast<std::size_t>(in - input.data()));
     }
     output.resize(output.size() * 2);

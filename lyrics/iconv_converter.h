@@ -9,12 +9,11 @@
 
 namespace lyrics {
 
-// Input that does not convert: offset is where the first bad or incomplete
-// sequence starts.
+// Input that does not convert (kTextEndsMidCharacter, kUnconvertibleCharacter):
+// offset is where the first bad or incomplete sequence starts.
 class ConversionError : public Error {
  public:
-  ConversionError(const std::string& message, std::size_t offset)
-      : Error(message), offset_(offset) {}
+  ConversionError(Code reason, std::size_t offset) : Error({.code = reason}), offset_(offset) {}
   std::size_t offset() const { return offset_; }
 
  private:
@@ -25,7 +24,7 @@ class ConversionError : public Error {
 // iconv names them ("UTF-8", "GB18030"). Nothing is substituted or skipped.
 class IconvConverter {
  public:
-  // Throws Error naming both encodings when iconv does not know the pair.
+  // Throws Error kConversionUnsupported when iconv does not know the pair.
   IconvConverter(const char* to, const char* from);
 
   // Throws ConversionError for a character the target cannot hold, an invalid

@@ -73,7 +73,7 @@ LoadedLyrics ParseLyrics(std::string_view bytes) {
   loaded.notices = std::move(decoded.notices);
   TakeHeaderLines(loaded);
   loaded.stand_ins = SeparatorStandIns(loaded.lines);
-  for (std::string& notice : loaded.stand_ins.Notices(loaded.lines)) loaded.notices.push_back(std::move(notice));
+  for (Report& notice : loaded.stand_ins.Notices(loaded.lines)) loaded.notices.push_back(std::move(notice));
   return loaded;
 }
 
@@ -82,7 +82,7 @@ LoadedLyrics LoadLyricsFile(const std::filesystem::path& path) {
   try {
     return ParseLyrics(bytes);
   } catch (const Error& e) {
-    throw Error("无法载入“" + path.string() + "”：" + e.what());
+    throw Error({.code = Code::kCannotLoad, .path = path.string(), .reasons = {e.report()}});
   }
 }
 
@@ -116,7 +116,7 @@ void SaveLrcFile(const std::filesystem::path& path, const LrcHeader& header,
   try {
     bytes = EncodeText(LrcText(header, lines, encoding_name), encoding);
   } catch (const Error& e) {
-    throw Error("无法保存“" + path.string() + "”：" + e.what());
+    throw Error({.code = Code::kCannotSave, .path = path.string(), .reasons = {e.report()}});
   }
   WriteFileAtomically(path, bytes);
 }

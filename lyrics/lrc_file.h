@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lyrics/lyric_lines.h"
+#include "lyrics/report.h"
 #include "lyrics/separator_stand_ins.h"
 #include "lyrics/text_encoding.h"
 
@@ -38,14 +39,15 @@ struct LoadedLyrics {
   // How the lines are to stand in the editor, and back.
   SeparatorStandIns stand_ins;
   // What the user is told once the sheet shows: anything the load had to
-  // repair or cannot keep as it was, one sentence each.
-  std::vector<std::string> notices;
+  // repair or cannot keep as it was.
+  std::vector<Report> notices;
 };
 
 // The bytes of a lyric text or LRC file, decoded and split. Throws lyrics::Error.
 LoadedLyrics ParseLyrics(std::string_view bytes);
 
-// Reads and parses a file. Throws lyrics::Error naming the file and the reason.
+// Reads and parses a file. Throws lyrics::Error (kCannotOpen, kCannotRead,
+// kCannotLoad) naming the file, with the reason.
 LoadedLyrics LoadLyricsFile(const std::filesystem::path& path);
 
 enum class SaveVariant {

@@ -5,8 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "lyrics/file_descriptor.h"
 #include "lyrics/file_error.h"
@@ -14,7 +15,7 @@
 namespace lyrics {
 namespace {
 
-constexpr char kSaveAction[] = "无法保存";
+constexpr Code kSaveAction = Code::kCannotSave;
 // As the kernel's own limit on links followed in one path.
 constexpr int kMaxLinksFollowed = 40;
 
@@ -27,7 +28,7 @@ std::filesystem::path FollowLinks(const std::filesystem::path& chosen) {
     if (::lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return current;
     std::error_code error;
     const std::filesystem::path link = std::filesystem::read_symlink(current, error);
-    if (error) ThrowFileError(kSaveAction, chosen, error.message());
+    if (error) ThrowFileError(kSaveAction, chosen, SystemErrorReport(error.value()));
     if (followed == kMaxLinksFollowed) {
       errno = ELOOP;
       ThrowSystemError(kSaveAction, chosen);
@@ -40,9 +41,11 @@ void RequireFolder(const std::filesystem::path& chosen, const std::filesystem::p
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
   struct stat status;
   if (::stat(folder.c_str(), &status) == 0) return;
-  std::string reason = "文件夹“" + folder.string() + "”不存在（" + std::strerror(errno) + "）";
-  if (target != chosen) reason += "，“" + chosen.filename().string() + "”是指向“" + target.string() + "”的链接";
-  ThrowFileError(kSaveAction, chosen, reason);
+  Report reason{.code = Code::kFolderMissing, .path = folder.string(), .system_error = errno};
+  if (target != chosen) {
+    reason.reasons.push_back({.code = Code::kIsLinkTo, .path = chosen.filename().string(), .name = target.string()});
+  }
+  ThrowFileError(kSaveAction, chosen, std::move(reason));
 }
 
 // Opening for writing, without truncating, asks the kernel itself whether the
@@ -50,12 +53,12 @@ void RequireFolder(const std::filesystem::path& chosen, const std::filesystem::p
 ExistingFile ExamineExisting(const std::filesystem::path& chosen, const std::filesystem::path& target,
                              mode_t mode) {
   // Checked before opening: opening some devices has effects of its own.
-  const std::string not_regular = NotRegularFileReason(mode);
-  if (!not_regular.empty()) ThrowFileError(kSaveAction, chosen, not_regular);
+  if (std::optional<Report> not_regular = NotRegularFileReason(mode)) {
+    ThrowFileError(kSaveAction, chosen, std::move(*not_regular));
+  }
   FileDescriptor file(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!file.IsOpen() && (errno == EACCES || errno == EPERM || errno == EROFS)) {
-    ThrowFileError(kSaveAction, chosen, std::string("没有写入这个文件的权限（") +
-                                            std::strerror(errno) + "），文件未改动");
+    ThrowFileError(kSaveAction, chosen, {.code = Code::kNoWritePermission, .system_error = errno});
   }
   struct stat status;
   if (!file.IsOpen() || ::fstat(file.get(), &status) != 0) ThrowSystemError(kSaveAction, chosen);

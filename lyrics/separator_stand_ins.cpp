@@ -1,6 +1,5 @@
 #include "lyrics/separator_stand_ins.h"
 
-#include <cstdio>
 #include <cstdint>
 #include <utility>
 
@@ -10,14 +9,13 @@ namespace {
 struct Separator {
   std::string_view utf8;
   char32_t code;
-  const char* name;
   char32_t first_choice;  // a private-use character that recalls it
 };
 
 constexpr std::array<Separator, 3> kSeparators = {{
-    {"\xE2\x80\xA9", 0x2029, "段落分隔符", 0xF2029},
-    {"\xEF\xB7\x90", 0xFDD0, "非字符", 0xFFDD0},
-    {"\xEF\xB7\x91", 0xFDD1, "非字符", 0xFFDD1},
+    {"\xE2\x80\xA9", 0x2029, 0xF2029},
+    {"\xEF\xB7\x90", 0xFDD0, 0xFFDD0},
+    {"\xEF\xB7\x91", 0xFDD1, 0xFFDD1},
 }};
 
 // The private-use characters, searched from a separator's first choice on and
@@ -117,12 +115,6 @@ std::string ReplaceEach(std::string_view text, const std::array<std::string_view
   return out;
 }
 
-std::string CodeName(char32_t code) {
-  char name[16];
-  std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(code));
-  return name;
-}
-
 }  // namespace
 
 SeparatorStandIns::SeparatorStandIns(const SheetLines& lines) {
@@ -165,29 +157,31 @@ SheetLines SeparatorStandIns::Restore(SheetLines lines) const {
   return lines;
 }
 
-std::vector<std::string> SeparatorStandIns::Notices(const SheetLines& lines) const {
+std::vector<Report> SeparatorStandIns::Notices(const SheetLines& lines) const {
   constexpr std::size_t kLinesNamed = 5;
-  std::vector<std::string> notices;
-  std::size_t more = 0;
+  std::vector<Report> notices;
+  std::int64_t more = 0;
   for (std::size_t index = 0; index < lines.size(); ++index) {
-    std::string clauses;
+    Report line{.code = Code::kSeparatorsOnLine, .number = static_cast<std::int64_t>(index + 1)};
     for (std::size_t k = 0; k < kSeparators.size(); ++k) {
       const Separator& separator = kSeparators[k];
       if (lines[index].find(separator.utf8) == std::string::npos) continue;
-      if (!clauses.empty()) clauses += "；";
-      clauses += CodeName(separator.code) + "（" + separator.name + "）";
-      clauses += stand_ins_[k].empty()
-                     ? "会在编辑器中把这一行断成两行，这个字符将丢失"
-                     : "在编辑器中以 " + CodeName(DecodeAt(stand_ins_[k], 0).first) + " 代替显示，保存时写回原字符";
+      if (stand_ins_[k].empty()) {
+        line.reasons.push_back({.code = Code::kSeparatorBreaksLine, .number = separator.code});
+      } else {
+        line.reasons.push_back({.code = Code::kSeparatorShownAs,
+                                .number = separator.code,
+                                .second_number = DecodeAt(stand_ins_[k], 0).first});
+      }
     }
-    if (clauses.empty()) continue;
+    if (line.reasons.empty()) continue;
     if (notices.size() == kLinesNamed) {
       ++more;
       continue;
     }
-    notices.push_back("歌词第" + std::to_string(index + 1) + "行：" + clauses + "。");
+    notices.push_back(std::move(line));
   }
-  if (more > 0) notices.push_back("另有" + std::to_string(more) + "行含有这类字符，处理相同。");
+  if (more > 0) notices.push_back({.code = Code::kMoreSeparatorLines, .number = more});
   return notices;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "lyrics/lyric_lines.h"
+#include "lyrics/report.h"
 
 namespace lyrics {
 
@@ -28,10 +29,10 @@ class SeparatorStandIns {
   std::string Restore(std::string_view text) const;
   SheetLines Restore(SheetLines lines) const;
 
-  // For the user, one sentence per line holding a separator (the first few
-  // lines, then how many more): which line, which character, what the editor
-  // shows instead and that saving puts it back.
-  std::vector<std::string> Notices(const SheetLines& lines) const;
+  // For the user, one kSeparatorsOnLine per line holding a separator (the
+  // first few lines, then kMoreSeparatorLines): which line, which character,
+  // what the editor shows instead.
+  std::vector<Report> Notices(const SheetLines& lines) const;
 
  private:
   // UTF-8 of the stand-in of each separator; empty where the lines hold none of

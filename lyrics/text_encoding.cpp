@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "lyrics/error.h"
 #include "lyrics/iconv_converter.h"
@@ -32,11 +33,9 @@ bool IsUtf8(TextEncoding encoding) {
   return encoding == TextEncoding::kUtf8 || encoding == TextEncoding::kUtf8Bom;
 }
 
-std::string OffsetText(std::size_t offset) { return "第 " + std::to_string(offset) + " 字节"; }
-
 void RefuseNul(std::string_view text) {
   if (text.find('\0') != std::string_view::npos) {
-    throw Error("含有 NUL 字节，不是歌词文本");
+    throw Error({.code = Code::kNulByte});
   }
 }
 
@@ -45,22 +44,20 @@ void RefuseNulToWrite(std::string_view utf8) {
   const std::size_t nul = utf8.find('\0');
   if (nul == std::string_view::npos) return;
   const auto line = 1 + std::count(utf8.begin(), utf8.begin() + static_cast<std::ptrdiff_t>(nul), '\n');
-  throw Error("第 " + std::to_string(line) + " 行含有 NUL 字符 (U+0000)，请删除后再保存");
+  throw Error({.code = Code::kNulCharacterToSave, .number = line});
 }
 
 void RefuseInvalidUtf8(std::string_view text, std::size_t offset_base) {
   const std::size_t bad = FirstInvalidUtf8(text);
   if (bad != std::string_view::npos) {
-    throw Error("不是有效的 UTF-8 文本（" + OffsetText(offset_base + bad) + "）");
+    throw Error({.code = Code::kInvalidUtf8, .number = static_cast<std::int64_t>(offset_base + bad)});
   }
 }
 
 // The replacement character shows where the cut was, so the user can mend the
 // last line; dropping the bytes would hide it.
 DecodedText WithCutShortEndReplaced(std::string_view utf8, std::size_t cut, TextEncoding encoding) {
-  return {std::string(utf8.substr(0, cut)) + "\uFFFD", encoding,
-          {"文件的最后一个字符不完整（UTF-8 编码在字符中间截断），已显示为“\uFFFD”(U+FFFD)，"
-           "请检查最后一行。"}};
+  return {std::string(utf8.substr(0, cut)) + "\uFFFD", encoding, {{.code = Code::kCutShortLastCharacter}}};
 }
 
 bool IsAscii(std::string_view text) {
@@ -82,8 +79,10 @@ DecodedText DecodeBody(std::string_view bytes, TextEncoding encoding) {
   try {
     return {IconvConverter("UTF-8", IconvName(encoding)).Convert(body), encoding, {}};
   } catch (const ConversionError& e) {
-    throw Error(std::string("不是有效的 ") + IconvName(encoding) + " 文本（" +
-                OffsetText(Bom(encoding).size() + e.offset()) + "，" + e.what() + "）");
+    throw Error({.code = Code::kInvalidEncodedText,
+                 .name = IconvName(encoding),
+                 .number = static_cast<std::int64_t>(Bom(encoding).size() + e.offset()),
+                 .reasons = {e.report()}});
   }
 }
 
@@ -102,8 +101,9 @@ DecodedText DecodeUnmarked(std::string_view bytes) {
     return {IconvConverter("UTF-8", "GB18030").Convert(bytes), TextEncoding::kGb18030, {}};
   } catch (const ConversionError& e) {
     if (cut_short_utf8) return WithCutShortEndReplaced(bytes, bad_utf8, TextEncoding::kUtf8);
-    throw Error("无法识别文本编码：既不是 UTF-8（" + OffsetText(bad_utf8) +
-                "无效），也不是 GB18030/GBK（" + OffsetText(e.offset()) + "无效）");
+    throw Error({.code = Code::kUnknownEncoding,
+                 .number = static_cast<std::int64_t>(bad_utf8),
+                 .second_number = static_cast<std::int64_t>(e.offset())});
   }
 }
 
@@ -133,8 +133,12 @@ std::string EncodeText(std::string_view utf8, TextEncoding encoding) {
     return bytes.append(IconvConverter(IconvName(encoding), "UTF-8").Convert(utf8));
   } catch (const ConversionError& e) {
     RefuseInvalidUtf8(utf8, 0);  // iconv refuses malformed input too: say which it was
-    throw Error(DescribeCharAt(utf8, e.offset()) + " 无法以 " + IconvName(encoding) +
-                " 编码保存");
+    // Valid UTF-8 by now, and iconv stops at the start of a character.
+    const std::string_view character = CharacterAt(utf8, e.offset());
+    throw Error({.code = Code::kCannotEncodeCharacter,
+                 .name = IconvName(encoding),
+                 .text = std::string(character),
+                 .number = CodePointOf(character)});
   }
 }
 

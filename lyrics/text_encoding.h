@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lyrics/report.h"
+
 namespace lyrics {
 
 enum class TextEncoding { kUtf8, kUtf8Bom, kUtf16LeBom, kUtf16BeBom, kGb18030 };
@@ -11,8 +13,8 @@ enum class TextEncoding { kUtf8, kUtf8Bom, kUtf16LeBom, kUtf16BeBom, kGb18030 };
 struct DecodedText {
   std::string utf8;       // BOM removed
   TextEncoding encoding;  // how the bytes were read, to write them back alike
-  // What the reader must be told: anything repaired, one sentence each.
-  std::vector<std::string> notices;
+  // What the reader must be told: anything repaired.
+  std::vector<Report> notices;
 };
 
 // BOM (UTF-8, UTF-16 LE/BE), else valid UTF-8, else GB18030. UTF-8 whose last

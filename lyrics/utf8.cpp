@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 
 namespace lyrics {
@@ -50,15 +49,6 @@ bool EightBytesAscii(const char* bytes) {
   return (word & 0x8080808080808080ULL) == 0;
 }
 
-char32_t CodePoint(std::string_view sequence) {
-  static constexpr unsigned char kLeadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
-  char32_t code = static_cast<unsigned char>(sequence[0]) & kLeadMask[sequence.size()];
-  for (std::size_t i = 1; i < sequence.size(); ++i) {
-    code = (code << 6) | (static_cast<unsigned char>(sequence[i]) & 0x3F);
-  }
-  return code;
-}
-
 }  // namespace
 
 std::size_t FirstInvalidUtf8(std::string_view text) {
@@ -89,18 +79,17 @@ bool IsCutShortUtf8(std::string_view tail) {
   return true;
 }
 
-std::string DescribeCharAt(std::string_view text, std::size_t offset) {
-  char description[64];
-  const std::size_t length = SequenceLength(text, offset);
-  if (length == 0) {
-    std::snprintf(description, sizeof description, "byte 0x%02X",
-                  static_cast<unsigned>(static_cast<unsigned char>(text[offset])));
-    return description;
+std::string_view CharacterAt(std::string_view text, std::size_t offset) {
+  return text.substr(offset, SequenceLength(text, offset));
+}
+
+char32_t CodePointOf(std::string_view character) {
+  static constexpr unsigned char kLeadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+  char32_t code = static_cast<unsigned char>(character[0]) & kLeadMask[character.size()];
+  for (std::size_t i = 1; i < character.size(); ++i) {
+    code = (code << 6) | (static_cast<unsigned char>(character[i]) & 0x3F);
   }
-  const std::string_view sequence = text.substr(offset, length);
-  std::snprintf(description, sizeof description, " (U+%04X)",
-                static_cast<unsigned>(CodePoint(sequence)));
-  return "“" + std::string(sequence) + "”" + description;
+  return code;
 }
 
 }  // namespace lyrics

@@ -15,8 +15,11 @@ std::size_t FirstInvalidUtf8(std::string_view text);
 // fewer continuation bytes than it announces, each in its allowed range.
 bool IsCutShortUtf8(std::string_view tail);
 
-// The character at offset (< text.size()), for error messages: "“字” (U+5B57)", or "byte 0xB8"
-// when no well-formed character starts there.
-std::string DescribeCharAt(std::string_view text, std::size_t offset);
+// The well-formed character at offset (< text.size()), for a report naming it;
+// empty when none starts there.
+std::string_view CharacterAt(std::string_view text, std::size_t offset);
+
+// The code point of one well-formed character.
+char32_t CodePointOf(std::string_view character);
 
 }  // namespace lyrics

@@ -14,8 +14,9 @@ void SetAudioSink(GstElement* playbin, const std::string& description) {
   GstElement* sink = gst_parse_bin_from_description(description.c_str(), TRUE, &raw_error);
   ErrorPtr error(raw_error);
   if (!sink) {
-    throw PlaybackError("音频输出 \"" + description + "\" 无法创建: " +
-                        (error ? error->message : "unknown error"));
+    throw PlaybackError({.code = lyrics::Code::kAudioOutputFailed,
+                         .name = description,
+                         .text = error ? error->message : "unknown error"});
   }
   // playbin sinks the floating reference.
   g_object_set(playbin, "audio-sink", sink, nullptr);
@@ -26,7 +27,7 @@ void SetAudioSink(GstElement* playbin, const std::string& description) {
 // filtered after synthesis). At 1x it passes the audio through untouched.
 void SetTempoFilter(GstElement* playbin) {
   GstElement* filter = gst_element_factory_make("scaletempo", nullptr);
-  if (!filter) throw PlaybackError("GStreamer 缺少 scaletempo 元件 (gstreamer1.0-plugins-good)。");
+  if (!filter) throw PlaybackError({.code = lyrics::Code::kScaletempoMissing});
   g_object_set(playbin, "audio-filter", filter, nullptr);
 }
 
@@ -34,7 +35,7 @@ void SetTempoFilter(GstElement* playbin) {
 
 PipelinePtr CreateAudioPlaybin(const std::string& audio_sink) {
   GstElement* made = gst_element_factory_make("playbin", nullptr);
-  if (!made) throw PlaybackError("GStreamer 缺少 playbin 元件 (gstreamer1.0-plugins-base)。");
+  if (!made) throw PlaybackError({.code = lyrics::Code::kPlaybinMissing});
   PipelinePtr playbin(GST_ELEMENT(gst_object_ref_sink(made)));
   g_object_set(playbin.get(), "flags", kPlayFlagAudio | kPlayFlagSoftVolume, nullptr);
   if (!audio_sink.empty()) SetAudioSink(playbin.get(), audio_sink);

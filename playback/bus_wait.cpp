@@ -1,5 +1,7 @@
 #include "playback/bus_wait.h"
 
+#include <utility>
+
 #include "playback/gst_handles.h"
 
 namespace playback {
@@ -23,12 +25,9 @@ void MissingPluginNote::Read(GstMessage* element_message) {
   }
 }
 
-std::string MissingPluginNote::AddTo(std::string error) const {
+lyrics::Report MissingPluginNote::ReportFor(std::string error) const {
   if (!name_.empty()) error += " (" + name_ + ")";
-  if (midi_) {
-    error += " 播放 MIDI 需要 General MIDI 音色库 (SoundFont), 例如 Debian 软件包 timgm6mb-soundfont。";
-  }
-  return error;
+  return {.code = midi_ ? lyrics::Code::kMidiNeedsSoundFont : lyrics::Code::kGStreamerError, .text = std::move(error)};
 }
 
 std::string ErrorDescription(GstMessage* error) {
@@ -51,8 +50,7 @@ BusWaitResult WaitForAsyncDone(GstBus* bus, std::chrono::milliseconds ceiling) {
       case GST_MESSAGE_ASYNC_DONE:
         return {BusWaitResult::Kind::kDone, {}};
       case GST_MESSAGE_ERROR:
-        return {BusWaitResult::Kind::kError,
-                missing.AddTo(ErrorDescription(message.get()))};
+        return {BusWaitResult::Kind::kError, missing.ReportFor(ErrorDescription(message.get()))};
       default:
         missing.Read(message.get());
         break;

@@ -5,12 +5,14 @@
 #include <chrono>
 #include <string>
 
+#include "lyrics/report.h"
+
 namespace playback {
 
 struct BusWaitResult {
   enum class Kind { kDone, kError, kTimedOut };
   Kind kind;
-  std::string error;  // GStreamer's description of the failure when kError
+  lyrics::Report error{};  // kGStreamerError or kMidiNeedsSoundFont when kError
 };
 
 // Waits on the bus of a pipeline in an asynchronous state change until it
@@ -23,11 +25,13 @@ std::string ErrorDescription(GstMessage* error);
 
 // Decodebin names a decoder it could not use (fluiddec without a SoundFont)
 // in a "missing-plugin" ELEMENT message before its generic ERROR. Read every
-// ELEMENT message into one note, then let it complete the error's text.
+// ELEMENT message into one note, then let it complete the error's report:
+// kGStreamerError with the element's name after GStreamer's words, or
+// kMidiNeedsSoundFont for a MIDI song.
 class MissingPluginNote {
  public:
   void Read(GstMessage* element_message);
-  std::string AddTo(std::string error) const;
+  lyrics::Report ReportFor(std::string error) const;
 
  private:
   std::string name_;

@@ -9,7 +9,7 @@ namespace playback {
 BusWatch::BusWatch(GstBus* bus, std::function<void(GstMessage*)> handler)
     : bus_(bus), handler_(std::move(handler)) {
   if (gst_bus_add_watch(bus_, &BusWatch::Dispatch, this) == 0) {
-    throw PlaybackError("无法接收 GStreamer 的消息 (bus watch)。");
+    throw PlaybackError({.code = lyrics::Code::kBusWatchFailed});
   }
 }
 

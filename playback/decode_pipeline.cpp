@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <span>
+#include <utility>
 
 #include "playback/gst_runtime.h"
 #include "playback/playback_error.h"
@@ -53,7 +54,10 @@ DecodePipeline::DecodePipeline(const std::string& path)
   GstElement* made = gst_parse_launch(kDescription.c_str(), &raw_error);
   ErrorPtr error(raw_error);
   if (made) pipeline_.reset(GST_ELEMENT(gst_object_ref_sink(made)));
-  if (!pipeline_ || error) Fail(error ? error->message : "无法建立解码管道。");
+  if (!pipeline_ || error) {
+    Fail(error ? lyrics::Report{.code = lyrics::Code::kGStreamerError, .text = error->message}
+               : lyrics::Report{.code = lyrics::Code::kDecodePipelineFailed});
+  }
   const ElementPtr source(gst_bin_get_by_name(GST_BIN(pipeline_.get()), "source"));
   g_object_set(source.get(), "uri", song_.Uri().c_str(), nullptr);
   sink_.reset(gst_bin_get_by_name(GST_BIN(pipeline_.get()), "samples"));
@@ -64,7 +68,7 @@ bool DecodePipeline::Run(analysis::SampleConsumer& consumer, const std::atomic<b
                          const ProgressHandler& progress) {
   if (gst_element_set_state(pipeline_.get(), GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
     ThrowPendingError();
-    Fail("无法开始解码。");
+    Fail({.code = lyrics::Code::kDecodeStartFailed});
   }
   // No ceiling on a slow start: loading a SoundFont on a busy machine can take
   // many seconds, and a cancel ends any wait.
@@ -90,7 +94,7 @@ bool DecodePipeline::PullBlock(analysis::SampleConsumer& consumer) {
   GstBuffer* buffer = gst_sample_get_buffer(sample.get());
   if (!buffer) return true;
   const MappedBuffer mapped(buffer);
-  if (!mapped.Mapped()) Fail("无法读取解码后的声音。");
+  if (!mapped.Mapped()) Fail({.code = lyrics::Code::kDecodedSoundUnreadable});
   consumer.Consume(mapped.Samples());
   decoded_samples_ += static_cast<std::int64_t>(mapped.Samples().size());
   return true;
@@ -106,14 +110,14 @@ void DecodePipeline::ThrowPendingError() {
   const auto types = static_cast<GstMessageType>(GST_MESSAGE_ERROR | GST_MESSAGE_ELEMENT);
   while (MessagePtr message{gst_bus_pop_filtered(bus_.get(), types)}) {
     if (GST_MESSAGE_TYPE(message.get()) == GST_MESSAGE_ERROR) {
-      Fail(missing_.AddTo(song_.InUserTerms(ErrorDescription(message.get()), file_name_)));
+      Fail(missing_.ReportFor(song_.InUserTerms(ErrorDescription(message.get()), file_name_)));
     }
     missing_.Read(message.get());
   }
 }
 
-void DecodePipeline::Fail(const std::string& reason) const {
-  throw PlaybackError(file_name_ + ": " + reason);
+void DecodePipeline::Fail(lyrics::Report reason) const {
+  throw PlaybackError({.code = lyrics::Code::kSongFailed, .path = file_name_, .reasons = {std::move(reason)}});
 }
 
 }  // namespace playback

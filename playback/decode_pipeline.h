@@ -38,7 +38,7 @@ class DecodePipeline {
   bool PullBlock(analysis::SampleConsumer& consumer);
   std::int64_t QueryLengthMs() const;
   void ThrowPendingError();
-  [[noreturn]] void Fail(const std::string& reason) const;
+  [[noreturn]] void Fail(lyrics::Report reason) const;
 
   std::string file_name_;
   // Open for as long as the pipeline reads it.

@@ -27,8 +27,8 @@ void EnsureGstInitialized() {
   GError* raw_error = nullptr;
   if (!gst_init_check(nullptr, nullptr, &raw_error)) {
     ErrorPtr error(raw_error);
-    throw PlaybackError(std::string("GStreamer 无法启动: ") +
-                        (error ? error->message : "unknown error"));
+    throw PlaybackError(
+        {.code = lyrics::Code::kGStreamerInitFailed, .text = error ? error->message : "unknown error"});
   }
   PreferMpg123ForMp3();
 }

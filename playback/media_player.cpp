@@ -43,7 +43,8 @@ struct MediaPlayer::Impl {
   bool AtEnd() const;
   void RequireOpen() const;
   void ThrowPendingError();
-  [[noreturn]] void Fail(const std::string& reason) const;
+  [[noreturn]] void Fail(lyrics::Report reason) const;
+  PlaybackError SongError(lyrics::Report reason) const;
 
   PipelinePtr playbin;
   BusPtr bus;
@@ -59,7 +60,7 @@ struct MediaPlayer::Impl {
   mutable std::int64_t last_position_ms = 0;
   // A streaming error or a failure of the end-of-stream handler arrives on the
   // bus with no caller to throw to; the next Play or SeekMs raises it.
-  std::string pending_error;
+  std::exception_ptr pending_error;
   std::function<void()> end_of_stream;
 };
 
@@ -72,7 +73,8 @@ void MediaPlayer::Impl::HandleBusMessage(GstMessage* message) {
       RefreshLength();
       break;
     case GST_MESSAGE_ERROR:
-      pending_error = file_name + ": " + song_file.InUserTerms(ErrorDescription(message), file_name);
+      pending_error = std::make_exception_ptr(SongError(
+          {.code = lyrics::Code::kGStreamerError, .text = song_file.InUserTerms(ErrorDescription(message), file_name)}));
       break;
     default:
       break;
@@ -85,8 +87,8 @@ void MediaPlayer::Impl::EndOfStream() {
   if (!end_of_stream) return;
   try {
     end_of_stream();
-  } catch (const std::exception& error) {
-    pending_error = error.what();
+  } catch (const std::exception&) {
+    pending_error = std::current_exception();
   }
 }
 
@@ -99,18 +101,21 @@ void MediaPlayer::Impl::Preroll(const std::string& path) {
       bus.get(), change == GST_STATE_CHANGE_ASYNC ? kOpenCeiling : std::chrono::milliseconds{0});
   if (result.kind == BusWaitResult::Kind::kDone) return;
   gst_element_set_state(playbin.get(), GST_STATE_NULL);
-  const std::string reason = result.kind == BusWaitResult::Kind::kError
-                                 ? song_file.InUserTerms(result.error, path)
-                                 : "无法在 " + std::to_string(kOpenCeiling.count() / 1000) +
-                                       " 秒内准备好播放。";
+  lyrics::Report reason = result.error;
+  if (result.kind == BusWaitResult::Kind::kError) {
+    reason.text = song_file.InUserTerms(reason.text, path);
+  } else {
+    reason = {.code = lyrics::Code::kNotReadyInTime, .number = kOpenCeiling.count() / 1000};
+  }
   song_file = {};
-  throw PlaybackError(path + ": " + reason);
+  throw PlaybackError({.code = lyrics::Code::kSongFailed, .path = path, .reasons = {std::move(reason)}});
 }
 
 void MediaPlayer::Impl::SetState(GstState state) {
   if (gst_element_set_state(playbin.get(), state) != GST_STATE_CHANGE_FAILURE) return;
   const BusWaitResult result = WaitForAsyncDone(bus.get(), std::chrono::milliseconds{0});
-  Fail(result.kind == BusWaitResult::Kind::kError ? result.error : "无法切换播放状态。");
+  Fail(result.kind == BusWaitResult::Kind::kError ? result.error
+                                                 : lyrics::Report{.code = lyrics::Code::kStateChangeFailed});
 }
 
 // Every seek carries the rate: a flushing seek starts a new segment, and the
@@ -119,13 +124,13 @@ void MediaPlayer::Impl::SeekTo(std::int64_t position_ms) {
   const auto flags = static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE);
   if (!gst_element_seek(playbin.get(), rate, GST_FORMAT_TIME, flags, GST_SEEK_TYPE_SET,
                         position_ms * GST_MSECOND, GST_SEEK_TYPE_NONE, GST_CLOCK_TIME_NONE)) {
-    Fail("无法定位到 " + std::to_string(position_ms) + " 毫秒处。");
+    Fail({.code = lyrics::Code::kSeekRefused, .number = position_ms});
   }
   // A flushing seek makes the pipeline preroll again; get_state returns once
   // it has, so the position reads the target from here on.
   if (gst_element_get_state(playbin.get(), nullptr, nullptr, kSeekCeiling) ==
       GST_STATE_CHANGE_FAILURE) {
-    Fail("定位到 " + std::to_string(position_ms) + " 毫秒处失败。");
+    Fail({.code = lyrics::Code::kSeekFailed, .number = position_ms});
   }
   at_end = false;
   last_position_ms = position_ms;
@@ -153,17 +158,18 @@ bool MediaPlayer::Impl::AtEnd() const {
 }
 
 void MediaPlayer::Impl::RequireOpen() const {
-  if (file_name.empty()) throw PlaybackError("没有打开的歌曲。");
+  if (file_name.empty()) throw PlaybackError({.code = lyrics::Code::kNoSongOpen});
 }
 
 void MediaPlayer::Impl::ThrowPendingError() {
-  if (pending_error.empty()) return;
-  throw PlaybackError(std::exchange(pending_error, {}));
+  if (pending_error) std::rethrow_exception(std::exchange(pending_error, nullptr));
 }
 
-void MediaPlayer::Impl::Fail(const std::string& reason) const {
-  throw PlaybackError(file_name + ": " + reason);
+PlaybackError MediaPlayer::Impl::SongError(lyrics::Report reason) const {
+  return PlaybackError({.code = lyrics::Code::kSongFailed, .path = file_name, .reasons = {std::move(reason)}});
 }
+
+void MediaPlayer::Impl::Fail(lyrics::Report reason) const { throw SongError(std::move(reason)); }
 
 MediaPlayer::MediaPlayer(const std::string& audio_sink) {
   EnsureGstInitialized();
@@ -194,7 +200,7 @@ void MediaPlayer::Close() {
   impl_->at_end = false;
   impl_->length_ms = 0;
   impl_->last_position_ms = 0;
-  impl_->pending_error.clear();
+  impl_->pending_error = nullptr;
 }
 
 void MediaPlayer::Play() {
@@ -233,7 +239,7 @@ void MediaPlayer::SeekMs(std::int64_t position_ms) {
 std::int64_t MediaPlayer::LengthMs() const { return IsOpen() ? impl_->length_ms : 0; }
 
 void MediaPlayer::SetRate(double rate) {
-  if (!(rate > 0.0)) throw PlaybackError("播放速度必须大于 0。");
+  if (!(rate > 0.0)) throw PlaybackError({.code = lyrics::Code::kRateNotPositive});
   if (rate == impl_->rate) return;
   impl_->rate = rate;
   if (IsOpen()) impl_->SeekTo(impl_->CurrentPositionMs());

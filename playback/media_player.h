@@ -12,7 +12,7 @@ namespace playback {
 // One song at a time through GStreamer's playbin. Bus messages are handled on
 // the default GLib main context, which Qt's event loop runs on Linux; without a
 // Qt loop, iterate it (g_main_context_iteration) to receive end of stream.
-// Errors are PlaybackError, prefixed with the file name.
+// Errors are PlaybackError, kSongFailed naming the file where one is open.
 class MediaPlayer {
  public:
   // audio_sink: a gst-launch description such as "fakesink sync=true"; empty

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <stdexcept>
+#include "lyrics/error.h"
 
 namespace playback {
 
-// A failure of the player; the message is meant for the user's error box.
-class PlaybackError : public std::runtime_error {
+// A failure of the player or of a song's decoding; its report is for app/ to word.
+class PlaybackError : public lyrics::Error {
  public:
-  using std::runtime_error::runtime_error;
+  using lyrics::Error::Error;
 };
 
 }  // namespace playback

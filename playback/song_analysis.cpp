@@ -11,7 +11,6 @@
 #include "analysis/onset_detector.h"
 #include "analysis/peak_builder.h"
 #include "playback/decode_pipeline.h"
-#include "playback/playback_error.h"
 
 namespace playback {
 
@@ -34,7 +33,7 @@ struct SongAnalysis::Impl : analysis::SampleConsumer {
   analysis::OnsetDetector onsets;  // worker only
   analysis::AudioAnalysis result;
   std::int64_t decoded_samples = 0;
-  std::string error;
+  std::exception_ptr error;
   std::thread worker;
 };
 
@@ -47,8 +46,8 @@ void SongAnalysis::Impl::Work() {
       }
     });
     if (done) progress.store(1.0);
-  } catch (const std::exception& failure) {
-    error = failure.what();
+  } catch (const std::exception&) {
+    error = std::current_exception();
   }
   finished.store(true);
 }
@@ -93,7 +92,7 @@ analysis::PeakBuckets SongAnalysis::PeaksSoFar() const {
 
 analysis::AudioAnalysis SongAnalysis::Result() const {
   if (!Finished()) throw std::logic_error("SongAnalysis::Result before the analysis finished");
-  if (!impl_->error.empty()) throw PlaybackError(impl_->error);
+  if (impl_->error) std::rethrow_exception(impl_->error);
   return impl_->result;
 }
 

@@ -25,8 +25,8 @@ class SongAnalysis {
   bool Finished() const;
   // A copy of the peaks decoded so far, to draw while the worker runs.
   analysis::PeakBuckets PeaksSoFar() const;
-  // After Finished(): the whole result; throws PlaybackError with a clear
-  // message when the song could not be analysed.
+  // After Finished(): the whole result; throws what stopped the worker
+  // (PlaybackError when the song could not be analysed).
   analysis::AudioAnalysis Result() const;
 
  private:

@@ -14,7 +14,7 @@ lyrics::FileDescriptor OpenRegular(const std::string& path) {
   try {
     return lyrics::OpenRegularFile(path);
   } catch (const lyrics::Error& error) {
-    throw PlaybackError(path + ": " + error.what());
+    throw PlaybackError({.code = lyrics::Code::kSongFailed, .path = path, .reasons = {error.report()}});
   }
 }
 
@@ -22,7 +22,12 @@ std::string FileUri(const std::string& path) {
   GError* raw_error = nullptr;
   const GCharPtr uri(gst_filename_to_uri(path.c_str(), &raw_error));
   const ErrorPtr error(raw_error);
-  if (!uri) throw PlaybackError(path + ": " + (error ? error->message : "invalid file name"));
+  if (!uri) {
+    throw PlaybackError({.code = lyrics::Code::kSongFailed,
+                         .path = path,
+                         .reasons = {{.code = lyrics::Code::kGStreamerError,
+                                      .text = error ? error->message : "invalid file name"}}});
+  }
   return uri.get();
 }
 

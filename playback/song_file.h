@@ -14,7 +14,8 @@ namespace playback {
 class SongFile {
  public:
   SongFile() = default;
-  // Throws PlaybackError "path: reason" (not a regular file, the system's reason).
+  // Throws PlaybackError kSongFailed naming path, with the reason (not a
+  // regular file, the system's reason).
   explicit SongFile(const std::string& path);
 
   bool IsOpen() const { return file_.IsOpen(); }

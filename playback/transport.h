@@ -5,24 +5,26 @@
 #include <string>
 
 #include "playback/playback_error.h"
-#include "playback/transport_view.h"
+#include "playback/playback_state.h"
 
 namespace playback {
 
 class MediaPlayer;
 
-// The transport commands and the clock tick. The player is created on the first
-// Load music, so start-up does not pay for GStreamer.
+// The transport commands and the playback clock's readings. Every change is
+// reported to the listener with the state after it. The player is created on
+// the first Load music, so start-up does not pay for GStreamer.
 class Transport {
  public:
   // audio_sink as for MediaPlayer.
-  explicit Transport(TransportView& view, std::string audio_sink = {});
+  explicit Transport(PlaybackListener& listener, std::string audio_sink = {});
   ~Transport();
   Transport(const Transport&) = delete;
   Transport& operator=(const Transport&) = delete;
 
-  // 1 while the program plays and its clock runs, else 0.
-  int PlayState() const;
+  // The state now, the position read from the player.
+  PlaybackState State() const;
+  bool IsPlaying() const;
   // A song is open: the gate for Add tag, Delete tag, Play/Pause, Stop, preview.
   bool MusicChosen() const;
 
@@ -32,23 +34,24 @@ class Transport {
   void Stop();
   void Forward3s();
   void Back3s();
-  // Seeks to position_ms, clamped to the song, keeping play or pause; the
-  // clock text and the status panels follow. Nothing without music.
+  // Seeks to position_ms, clamped to the song, keeping play or pause.
+  // Nothing without music.
   void SeekMs(std::int64_t position_ms);
   // Seeks as SeekMs, then plays.
   void PlayFromMs(std::int64_t position_ms);
 
   // Playback speed with the pitch kept, 0.25x to 2.0x (see PlaybackSpeed). It
   // holds across seeks, Stop, the loop at the end and other songs, and may be
-  // set before any song is loaded. Each change is shown (ShowSpeed).
+  // set before any song is loaded.
   void SetSpeed(double factor);
   double Speed() const;
   void SpeedUp();
   void SpeedDown();
   void NormalSpeed();
-  // The clock tick of tmr1. It also notices a song whose position stands
-  // still while it plays, and says so (ShowPlaybackWarning).
-  void ClockTick();
+  // One reading of the playback clock, reported as kTicked; the app's clock
+  // calls it while a song plays. It also notices a song whose position stands
+  // still while it plays (PlaybackState::stalled).
+  void Tick();
 
   // Restarts the song from 0 in the playing state (sync preview); nothing
   // without music.

@@ -20,7 +20,7 @@ lyrics::SaveTarget ExamineSong(const std::filesystem::path& song) {
     return lyrics::ExamineSaveTarget(song);
   } catch (const lyrics::Error& e) {
     SongError error(SongErrorCode::kFileRefused, song);
-    error.cause = e.what();
+    error.cause = e.report();
     throw error;
   }
 }

@@ -1,5 +1,7 @@
 #include "tags/song_error.h"
 
+#include "lyrics/error.h"
+
 namespace tags {
 namespace {
 
@@ -21,7 +23,7 @@ const char* CodeName(SongErrorCode code) {
 
 const char* SongError::what() const noexcept {
   what_ = std::string(CodeName(code_)) + ": " + path_.string();
-  if (!cause.empty()) what_ += " (" + cause + ")";
+  if (cause) what_ += std::string(" (") + lyrics::Error(*cause).what() + ")";
   if (error_number != 0) what_ += " (errno " + std::to_string(error_number) + ")";
   return what_.c_str();
 }

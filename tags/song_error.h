@@ -4,7 +4,10 @@
 
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <string>
+
+#include "lyrics/report.h"
 
 namespace tags {
 
@@ -30,7 +33,7 @@ class SongError : public std::exception {
   // The system's error number, for kWriteFailed and kFolderNotSynced.
   int error_number = 0;
   // The lyric core's report on the file, for kFileRefused.
-  std::string cause;
+  std::optional<lyrics::Report> cause;
   // For kForeignOwner.
   uid_t owner = 0;
   gid_t group = 0;

@@ -16,7 +16,7 @@ lyrics::FileDescriptor OpenSongFile(const std::filesystem::path& song) {
     return lyrics::OpenRegularFile(song);
   } catch (const lyrics::Error& e) {
     SongError error(SongErrorCode::kFileRefused, song);
-    error.cause = e.what();
+    error.cause = e.report();
     throw error;
   }
 }

@@ -34,7 +34,7 @@ LagCalibration::LagCalibration(QWidget& window, Prompts& prompts, Settings& sett
 void LagCalibration::Calibrate() {
   // The song would mask the clicks, and the user needs the pause to get
   // ready; it stays paused afterwards for the user to resume.
-  if (transport_.PlayState() == 1) transport_.PlayPause();
+  if (transport_.IsPlaying()) transport_.PlayPause();
   std::mt19937 random{std::random_device{}()};
   CalibrationDialog dialog(&window_, prompts_, transport_.AudioSink(), stamp_clock_.LagMs(),
                            RandomClickTrack(random));

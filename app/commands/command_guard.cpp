@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 
 #include <exception>
-#include <string>
 
 #include "app/language/core_text.h"
+#include "lyrics/error.h"
 
 namespace app {
 
@@ -19,7 +19,7 @@ bool RunGuarded(Prompts& prompts, const std::function<void()>& command) {
     command();
     return true;
   } catch (const std::exception& error) {
-    prompts.ShowError(ErrorBoxText(TranslateCoreText(std::string(error.what()))));
+    prompts.ShowError(ErrorBoxText(CoreText(lyrics::ReportOf(error))));
   } catch (...) {
     prompts.ShowError(QCoreApplication::translate("CommandGuard", "未知错误。"));
   }

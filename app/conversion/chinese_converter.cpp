@@ -26,18 +26,17 @@ std::string ChineseConverter::Convert(Direction& direction, std::string_view tex
     try {
       direction.converter = std::make_unique<opencc::SimpleConverter>(direction.config);
     } catch (const std::exception& e) {
-      throw ConversionError("简繁转换无法进行: 缺少 OpenCC 配置 " + direction.config + " (" +
-                            e.what() + ")");
+      throw ConversionError({.code = lyrics::Code::kConverterConfigMissing, .name = direction.config, .text = e.what()});
     }
   }
   // OpenCC stops at a NUL and would drop everything after it.
   if (text.find('\0') != std::string_view::npos) {
-    throw ConversionError("歌词中含有 NUL 字符 (U+0000)，无法转换；请删除后再试");
+    throw ConversionError({.code = lyrics::Code::kConverterNulCharacter});
   }
   try {
     return direction.converter->Convert(text.data(), text.size());
   } catch (const std::exception& e) {
-    throw ConversionError(std::string("简繁转换失败: ") + e.what());
+    throw ConversionError({.code = lyrics::Code::kConversionFailed, .text = e.what()});
   }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "lyrics/error.h"
 
 namespace opencc {
 class SimpleConverter;
@@ -11,10 +12,11 @@ class SimpleConverter;
 
 namespace app {
 
-// A conversion that could not run, such as a missing OpenCC configuration.
-class ConversionError : public std::runtime_error {
+// A conversion that could not run, such as a missing OpenCC configuration
+// (kConverterConfigMissing, kConverterNulCharacter, kConversionFailed).
+class ConversionError : public lyrics::Error {
  public:
-  using std::runtime_error::runtime_error;
+  using lyrics::Error::Error;
 };
 
 // Simplified <-> Traditional Chinese through OpenCC. Each direction loads its

@@ -13,7 +13,7 @@ DraftKeeper::DraftKeeper(const DraftKeeping& keeping, UnsavedChanges& changes, T
       changes_(changes),
       take_snapshot_(std::move(take_snapshot)),
       store_(keeping.folder),
-      writer_(store_, [this](std::optional<std::string> error) {
+      writer_(store_, [this](std::optional<lyrics::Report> error) {
         QMetaObject::invokeMethod(
             this,
             [this, error = std::move(error)] { Written(error); },
@@ -40,13 +40,13 @@ void DraftKeeper::Discard() {
 
 // A failure is told once, not after every edit: the message covers the
 // playback panels for as long as it shows.
-void DraftKeeper::Written(const std::optional<std::string>& error) {
+void DraftKeeper::Written(const std::optional<lyrics::Report>& error) {
   if (!error) {
     last_failure_.clear();
     emit DraftWritten();
     return;
   }
-  const QString failure = tr("未能写入恢复草稿：%1").arg(TranslateCoreText(*error));
+  const QString failure = tr("未能写入恢复草稿：%1").arg(CoreText(*error));
   if (failure == last_failure_) return;
   last_failure_ = failure;
   emit WriteFailed(failure);

@@ -54,7 +54,7 @@ class DraftKeeper : public QObject {
   void WriteFailed(const QString& message);
 
  private:
-  void Written(const std::optional<std::string>& error);
+  void Written(const std::optional<lyrics::Report>& error);
   void Edited();
   void Tick();
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/base/qt_compat.h"
+#include "lyrics/error.h"
 
 namespace app {
 
@@ -71,7 +72,7 @@ void DraftWriter::Carry(const Job& job) {
     store_.Write(lyrics::DraftText(DraftOf(*job.snapshot)));
     done_(std::nullopt);
   } catch (const std::exception& e) {
-    done_(e.what());
+    done_(lyrics::ReportOf(e));
   }
 }
 

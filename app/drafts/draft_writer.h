@@ -11,6 +11,7 @@
 
 #include "app/drafts/recovery_draft.h"
 #include "lyrics/draft_text.h"
+#include "lyrics/report.h"
 #include "lyrics/separator_stand_ins.h"
 
 namespace app {
@@ -35,8 +36,8 @@ lyrics::Draft DraftOf(const DraftSnapshot& snapshot);
 // replaces it, since only the latest state matters.
 class DraftWriter {
  public:
-  // Called on the writer's thread after each write: the error, or nullopt.
-  using WriteDone = std::function<void(std::optional<std::string> error)>;
+  // Called on the writer's thread after each write: what went wrong, or nullopt.
+  using WriteDone = std::function<void(std::optional<lyrics::Report> error)>;
 
   DraftWriter(const DraftStore& store, WriteDone done);
   // Carries out the operation still waiting, then stops.

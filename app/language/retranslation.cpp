@@ -6,18 +6,15 @@
 #include <QVariant>
 
 #include "app/language/core_text.h"
-#include "app/base/qt_compat.h"
 
 namespace app {
 namespace {
 
-// Per Qt property: {context, source, suffix, arguments…}; an empty context
-// marks a core text.
+// Per Qt property: {context, source, suffix, arguments…}.
 constexpr char kSources[] = "tarvelo_translation_sources";
 constexpr qsizetype kFirstArgument = 3;
 
 QString TextFor(const QStringList& source) {
-  if (source.at(0).isEmpty()) return TranslateCoreText(source.at(1));
   const QString translated =
       QCoreApplication::translate(source.at(0).toUtf8().constData(), source.at(1).toUtf8().constData());
   return FillArguments(translated, source.mid(kFirstArgument)) + source.at(2);
@@ -47,10 +44,6 @@ void Translate(QObject* target, const char* property, const char* context, const
 void TranslateWithArguments(QObject* target, const char* property, const char* context, const char* source,
                             const QStringList& arguments) {
   Remember(target, property, QStringList{QString::fromLatin1(context), QString::fromUtf8(source), QString()} + arguments);
-}
-
-void TranslateCore(QObject* target, const char* property, const std::string& text) {
-  Remember(target, property, {QString(), ToQt(text), QString()});
 }
 
 void Retranslate(QObject* root) {

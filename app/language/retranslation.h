@@ -3,8 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <string>
-
 class QObject;
 
 namespace app {
@@ -26,9 +24,6 @@ void Translate(QObject* target, const char* property, const char* context, const
 //   TranslateWithArguments(label, "text", "PlaybackStatus", QT_TRANSLATE_NOOP("PlaybackStatus", "速度 %1×"), {"1.5"});
 void TranslateWithArguments(QObject* target, const char* property, const char* context, const char* source,
                             const QStringList& arguments);
-
-// The same for a text made in lyrics/ or playback/ (see core_text.h).
-void TranslateCore(QObject* target, const char* property, const std::string& text);
 
 // Every object under root (and root) shows its texts in the current language.
 void Retranslate(QObject* root);

@@ -35,9 +35,12 @@ void PlaybackStatus::ShowLag(std::int64_t lag_ms) {
   lag_->setVisible(lag_ms != 0);
 }
 
-void PlaybackStatus::ShowWarning(const std::string& text) {
-  TranslateCore(warning_, "text", text);
-  warning_->setVisible(!text.empty());
+void PlaybackStatus::ShowStalled(bool stalled) {
+  if (stalled == stalled_) return;
+  stalled_ = stalled;
+  Translate(warning_, "text", "PlaybackStatus",
+            QT_TRANSLATE_NOOP("PlaybackStatus", "播放位置 2 秒没有前进：歌曲文件可能不完整或已损坏。"));
+  warning_->setVisible(stalled);
 }
 
 }  // namespace app

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 class QLabel;
 class QStatusBar;
@@ -17,8 +16,8 @@ class PlaybackStatus {
   explicit PlaybackStatus(QStatusBar& bar);
 
   void ShowSpeed(double speed);
-  // A text from playback/, shown in the interface language; empty hides it.
-  void ShowWarning(const std::string& text);
+  // Says that the playing song's position stands still, or hides that.
+  void ShowStalled(bool stalled);
   // The lag taken off stamps; shown while it is not 0.
   void ShowLag(std::int64_t lag_ms);
 
@@ -26,6 +25,7 @@ class PlaybackStatus {
   QLabel* lag_;
   QLabel* speed_;
   QLabel* warning_;
+  bool stalled_ = false;
 };
 
 }  // namespace app

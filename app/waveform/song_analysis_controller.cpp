@@ -2,10 +2,11 @@
 
 #include <QTimer>
 
+#include <exception>
 #include <utility>
 
 #include "app/waveform/waveform_view.h"
-#include "playback/playback_error.h"
+#include "lyrics/error.h"
 #include "playback/song_analysis.h"
 
 namespace app {
@@ -30,8 +31,8 @@ void SongAnalysisController::Start(const std::string& path) {
   view_.ShowAnalysing(0, {});
   try {
     analysis_ = std::make_unique<playback::SongAnalysis>(path);
-  } catch (const playback::PlaybackError& error) {
-    view_.ShowFailure(error.what());
+  } catch (const std::exception& error) {
+    view_.ShowFailure(lyrics::ReportOf(error));
     return;
   }
   poll_timer_->start();
@@ -56,8 +57,8 @@ void SongAnalysisController::Poll() {
     analysis::AudioAnalysis result = analysis_->Result();
     view_.ShowPeaks(std::move(result.peaks));
     emit OnsetsFound(result.onsets_ms);
-  } catch (const playback::PlaybackError& error) {
-    view_.ShowFailure(error.what());
+  } catch (const std::exception& error) {
+    view_.ShowFailure(lyrics::ReportOf(error));
   }
   analysis_.reset();
 }

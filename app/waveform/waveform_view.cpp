@@ -88,15 +88,15 @@ void WaveformView::ShowAnalysing(double progress, analysis::PeakBuckets peaks_so
 
 void WaveformView::ShowPeaks(analysis::PeakBuckets peaks) { SetPeaks(Analysis::kDone, std::move(peaks)); }
 
-void WaveformView::ShowFailure(const std::string& reason) {
-  failure_reason_ = reason;
+void WaveformView::ShowFailure(lyrics::Report reason) {
+  failure_reason_ = std::move(reason);
   SetPeaks(Analysis::kFailed, {});
 }
 
 // Made at each paint, so a language switch shows at the next.
 QString WaveformView::Failure() const {
   if (analysis_ != Analysis::kFailed) return {};
-  return tr("无法分析波形：%1").arg(TranslateCoreText(failure_reason_));
+  return tr("无法分析波形：%1").arg(CoreText(failure_reason_));
 }
 
 void WaveformView::SetPeaks(Analysis state, analysis::PeakBuckets peaks) {

@@ -6,11 +6,11 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 
 #include "analysis/audio_analysis.h"
 #include "app/waveform/tag_markers.h"
 #include "app/waveform/waveform_painting.h"
+#include "lyrics/report.h"
 
 namespace app {
 
@@ -51,8 +51,8 @@ class WaveformView : public QWidget {
   void ShowNoSong();
   void ShowAnalysing(double progress, analysis::PeakBuckets peaks_so_far);
   void ShowPeaks(analysis::PeakBuckets peaks);
-  // reason: as playback/ gave it; shown in the interface language.
-  void ShowFailure(const std::string& reason);
+  // reason: as playback/ reported it; worded in the interface language at each paint.
+  void ShowFailure(lyrics::Report reason);
 
   // What it shows: the peaks so far or all of them, or the failure message.
   const analysis::PeakBuckets& Peaks() const { return peaks_; }
@@ -104,7 +104,7 @@ class WaveformView : public QWidget {
   Analysis analysis_ = Analysis::kNone;
   double progress_ = 0;
   analysis::PeakBuckets peaks_;
-  std::string failure_reason_;
+  lyrics::Report failure_reason_;
   // The whole-song row's peaks, drawn again only when they or the size change.
   QImage overview_peaks_;
 

@@ -25,11 +25,12 @@ TEST(ClockText, MsToFractionAlwaysGivesTwoDigits) {
   EXPECT_EQ(MsToFraction(999), "99");
 }
 
-TEST(ClockText, StatusTextsShowWholeMinutesAndSeconds) {
-  EXPECT_EQ(PositionStatusText(83'456), "当前播放长度:01:23");
-  EXPECT_EQ(LengthStatusText(225'300), "歌曲总长度:03:45");
-  EXPECT_EQ(PositionStatusText(6'000'000), "当前播放长度:100:00");
-  EXPECT_EQ(LengthStatusText(6'059'999), "歌曲总长度:100:59");
+TEST(ClockText, MinutesSecondsAreWholeAndAtLeastTwoDigits) {
+  EXPECT_EQ(MinutesSecondsText(83'456), "01:23");
+  EXPECT_EQ(MinutesSecondsText(225'300), "03:45");
+  EXPECT_EQ(MinutesSecondsText(6'000'000), "100:00");
+  EXPECT_EQ(MinutesSecondsText(6'059'999), "100:59");
+  EXPECT_EQ(MinutesSecondsText(-1), "00:00");
 }
 
 }  // namespace

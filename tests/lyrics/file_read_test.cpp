@@ -19,15 +19,17 @@ TEST_F(FileReading, RefusesAtOnceWhatIsNotARegularFile) {
   fs::create_symlink(dir_ / "pipe.lrc", dir_ / "link-to-pipe.lrc");
   const struct {
     fs::path path;
-    const char* reason;
+    Code reason;
   } cases[] = {
-      {dir_ / "pipe.lrc", "FIFO"},
-      {dir_ / "link-to-pipe.lrc", "FIFO"},
-      {"/dev/zero", "字符设备"},
+      {dir_ / "pipe.lrc", Code::kIsFifo},
+      {dir_ / "link-to-pipe.lrc", Code::kIsFifo},
+      {"/dev/zero", Code::kIsCharacterDevice},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
-    EXPECT_NE(ErrorOf([&] { ReadFileBytes(c.path); }, c.path).find(c.reason), std::string::npos);
+    const Report report = ErrorOf([&] { ReadFileBytes(c.path); }, c.path);
+    EXPECT_EQ(report.code, Code::kCannotOpen);
+    EXPECT_EQ(Innermost(report).code, c.reason);
   }
 }
 
@@ -38,10 +40,11 @@ TEST_F(FileReading, RefusesFilesAboveTheLimitNamingTheSize) {
   fs::resize_file(at_limit, kMaxLyricFileBytes);
   fs::resize_file(above, kMaxLyricFileBytes + 1);
   EXPECT_EQ(ReadFileBytes(at_limit).size(), kMaxLyricFileBytes);
-  const std::string message = ErrorOf([&] { ReadFileBytes(above); }, above);
-  EXPECT_NE(message.find(std::to_string(kMaxLyricFileBytes + 1) + " 字节"), std::string::npos)
-      << message;
-  EXPECT_NE(message.find("64 MiB"), std::string::npos) << message;
+  const Report report = ErrorOf([&] { ReadFileBytes(above); }, above);
+  const Report expected{.code = Code::kFileTooLarge,
+                        .number = static_cast<std::int64_t>(kMaxLyricFileBytes + 1),
+                        .second_number = static_cast<std::int64_t>(kMaxLyricFileBytes)};
+  EXPECT_EQ(Innermost(report), expected);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
 #include <gtest/gtest.h>
@@ -28,20 +29,30 @@ TEST_F(FileWriting, SavingThroughADanglingLinkCreatesItsTargetAndKeepsTheLink) {
 
 TEST_F(FileWriting, ALinkIntoAMissingFolderIsAnErrorAndStaysALink) {
   fs::create_symlink("gone/new.lrc", dir_ / "a.lrc");
-  const std::string message = ErrorOf([&] { WriteFileAtomically(dir_ / "a.lrc", "new"); }, dir_ / "a.lrc");
-  EXPECT_NE(message.find("gone”不存在"), std::string::npos) << message;
+  const Report report = ErrorOf([&] { WriteFileAtomically(dir_ / "a.lrc", "new"); }, dir_ / "a.lrc");
+  const Report expected{
+      .code = Code::kCannotSave,
+      .path = (dir_ / "a.lrc").string(),
+      .reasons = {{.code = Code::kFolderMissing,
+                   .path = (dir_ / "gone").string(),
+                   .system_error = ENOENT,
+                   .reasons = {{.code = Code::kIsLinkTo, .path = "a.lrc", .name = (dir_ / "gone/new.lrc").string()}}}}};
+  EXPECT_EQ(report, expected);
   EXPECT_EQ(fs::read_symlink(dir_ / "a.lrc"), "gone/new.lrc");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
-// "saved", or the message of the refusal.
+// "refused: <code>" for a refusal whose innermost reason has this code.
+std::string Refused(Code reason) { return "refused: " + std::to_string(static_cast<int>(reason)); }
+
+// "saved", or Refused(the reason).
 std::string SaveAsUser(const fs::path& path, const std::string& bytes) {
   return RunAsUser([&]() -> std::string {
     try {
       WriteFileAtomically(path, bytes);
       return "saved";
     } catch (const Error& e) {
-      return e.what();
+      return Refused(Innermost(e.report()).code);
     }
   });
 }
@@ -57,11 +68,11 @@ TEST_F(FileWriting, PermissionsOfTheReplacedFileAreRespected) {
     Owner owner;
     Owner group;
     mode_t permissions;
-    const char* outcome;  // "saved", or words of the refusal
+    std::string outcome;  // "saved", or Refused(the reason)
   } cases[] = {
-      {"own read-only file", Owner::kUser, Owner::kUser, 0444, "没有写入这个文件的权限"},
-      {"root's file", Owner::kRoot, Owner::kRoot, 0644, "没有写入这个文件的权限"},
-      {"root's file the user's group may write", Owner::kRoot, Owner::kUser, 0664, "所有者"},
+      {"own read-only file", Owner::kUser, Owner::kUser, 0444, Refused(Code::kNoWritePermission)},
+      {"root's file", Owner::kRoot, Owner::kRoot, 0644, Refused(Code::kNoWritePermission)},
+      {"root's file the user's group may write", Owner::kRoot, Owner::kUser, 0664, Refused(Code::kOwnerNotKept)},
       {"own file", Owner::kUser, Owner::kUser, 0640, "saved"},
   };
   if (RunningAsRoot()) {
@@ -82,7 +93,7 @@ TEST_F(FileWriting, PermissionsOfTheReplacedFileAreRespected) {
     ASSERT_EQ(::chmod(path.c_str(), c.permissions), 0);
 
     const std::string outcome = SaveAsUser(path, "new");
-    EXPECT_NE(outcome.find(c.outcome), std::string::npos) << outcome;
+    EXPECT_EQ(outcome, c.outcome);
     EXPECT_EQ(Read(path), outcome == "saved" ? "new" : "old");
     struct stat status {};
     ASSERT_EQ(::stat(path.c_str(), &status), 0);

@@ -4,13 +4,14 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include <gtest/gtest.h>
 
 #include "lyrics/error.h"
+#include "lyrics/file_error.h"
 #include "lyrics/lrc_file.h"
 #include "tests/lyrics/scratch_folder.h"
 
@@ -107,12 +108,12 @@ TEST_F(LrcFiles, FailedWriteLeavesTheOldFileAndNoTemporary) {
   const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   const SheetLines many(10'000, "[00:01.00]a line long enough");
-  const std::string message =
+  const Report report =
       ErrorOf([&] { SaveLrcFile(path, {}, many, TextEncoding::kUtf8, SaveVariant::kPlain); }, path);
   setrlimit(RLIMIT_FSIZE, &old_limit);
   std::signal(SIGXFSZ, old_handler);
 
-  EXPECT_NE(message.find(std::strerror(EFBIG)), std::string::npos) << message;
+  EXPECT_EQ(Innermost(report), SystemErrorReport(EFBIG));
   EXPECT_EQ(Read(path), "old content");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
@@ -120,27 +121,44 @@ TEST_F(LrcFiles, FailedWriteLeavesTheOldFileAndNoTemporary) {
 TEST_F(LrcFiles, CharacterTheFileEncodingCannotHoldWritesNothing) {
   const fs::path path = Write("gbk.lrc", "\xB8\xE8\r\n");
   const LoadedLyrics loaded = LoadLyricsFile(path);
-  const std::string message = ErrorOf(
+  const Report report = ErrorOf(
       [&] {
         SaveLrcFile(path, {}, {"\xEE\x9E\x8D"}, loaded.encoding, SaveVariant::kPlain);
       },
       path);
-  EXPECT_NE(message.find("U+E78D"), std::string::npos) << message;
+  EXPECT_EQ(report.code, Code::kCannotSave);
+  EXPECT_EQ(Innermost(report).code, Code::kCannotEncodeCharacter);
+  EXPECT_EQ(Innermost(report).number, 0xE78D);
   EXPECT_EQ(Read(path), "\xB8\xE8\r\n");
 }
 
 TEST_F(LrcFiles, ErrorsNameTheFileAndTheReason) {
-  const std::string no_such = std::strerror(ENOENT);
-  EXPECT_NE(ErrorOf([&] { LoadLyricsFile(dir_ / "missing.lrc"); }, dir_ / "missing.lrc").find(no_such),
-            std::string::npos);
+  const fs::path missing = dir_ / "missing.lrc";
   const fs::path unwritable = dir_ / "no_dir" / "a.lrc";
-  EXPECT_NE(ErrorOf([&] { SaveLrcFile(unwritable, {}, {""}, TextEncoding::kUtf8,
-                                      SaveVariant::kPlain); },
-                    unwritable)
-                .find(no_such),
-            std::string::npos);
   const fs::path binary = Write("binary.lrc", "\x7F" "ELF\0\0\0"s);
-  EXPECT_NE(ErrorOf([&] { LoadLyricsFile(binary); }, binary).find("NUL"), std::string::npos);
+  const struct {
+    const char* name;
+    std::function<void()> action;
+    fs::path path;
+    Code code;
+    Code reason;
+  } cases[] = {
+      {"load of a missing file", [&] { LoadLyricsFile(missing); }, missing, Code::kCannotOpen, Code::kSystemError},
+      {"save into a missing folder",
+       [&] { SaveLrcFile(unwritable, {}, {""}, TextEncoding::kUtf8, SaveVariant::kPlain); }, unwritable,
+       Code::kCannotSave, Code::kFolderMissing},
+      {"load of a binary file", [&] { LoadLyricsFile(binary); }, binary, Code::kCannotLoad, Code::kNulByte},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Report report = ErrorOf(c.action, c.path);
+    EXPECT_EQ(report.code, c.code);
+    ASSERT_EQ(report.reasons.size(), 1U);
+    EXPECT_EQ(report.reasons[0].code, c.reason);
+    if (c.reason != Code::kNulByte) {
+      EXPECT_EQ(report.reasons[0].system_error, ENOENT);
+    }
+  }
 }
 
 }  // namespace

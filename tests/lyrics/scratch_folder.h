@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "lyrics/error.h"
+#include "tests/lyrics/report_of.h"
 
 namespace lyrics {
 
@@ -33,17 +34,12 @@ class ScratchFolder : public testing::Test {
     return {std::istreambuf_iterator<char>(in), {}};
   }
 
-  // The message of the Error that action throws, which must name the file.
+  // The report of the Error that action throws, which must name the file.
   template <typename F>
-  static std::string ErrorOf(F&& action, const std::filesystem::path& path) {
-    try {
-      action();
-    } catch (const Error& e) {
-      EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos) << e.what();
-      return e.what();
-    }
-    ADD_FAILURE() << "no error";
-    return {};
+  static Report ErrorOf(F&& action, const std::filesystem::path& path) {
+    const Report report = ReportOf(action);
+    EXPECT_EQ(report.path, path.string()) << testing::PrintToString(report);
+    return report;
   }
 
   std::filesystem::path dir_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "lyrics/lrc_file.h"
+#include "tests/lyrics/report_of.h"
 
 namespace lyrics {
 namespace {
@@ -45,15 +46,20 @@ TEST(SeparatorStandIns, HideLeavesNoSeparatorAndRestoreGivesTheLinesBack) {
 TEST(SeparatorStandIns, TheLoadTellsWhichLinesAndWhatHappens) {
   const LoadedLyrics loaded = ParseLyrics("[ti:t]\r\none\r\n[00:01.00]a" + kParagraph + "b\r\nc" + kFdd0 + "\r\n");
   ASSERT_EQ(loaded.notices.size(), 2U);
-  EXPECT_EQ(loaded.notices[0], "歌词第2行：U+2029（段落分隔符）在编辑器中以 U+F2029 代替显示，保存时写回原字符。");
-  EXPECT_NE(loaded.notices[1].find("歌词第3行：U+FDD0"), std::string::npos);
+  const Report line_2{.code = Code::kSeparatorsOnLine,
+                      .number = 2,
+                      .reasons = {{.code = Code::kSeparatorShownAs, .number = 0x2029, .second_number = 0xF2029}}};
+  EXPECT_EQ(loaded.notices[0], line_2);
+  EXPECT_EQ(loaded.notices[1].number, 3);
+  EXPECT_EQ(loaded.notices[1].reasons.at(0).number, 0xFDD0);
   EXPECT_EQ(loaded.stand_ins.Restore(loaded.stand_ins.Hide(loaded.lines)), loaded.lines);
 
   EXPECT_TRUE(ParseLyrics("plain\r\n").notices.empty());
   const SheetLines many(8, "x" + kFdd1);
-  const std::vector<std::string> notices = SeparatorStandIns(many).Notices(many);
+  const std::vector<Report> notices = SeparatorStandIns(many).Notices(many);
   ASSERT_EQ(notices.size(), 6U);
-  EXPECT_EQ(notices.back(), "另有3行含有这类字符，处理相同。");
+  const Report more{.code = Code::kMoreSeparatorLines, .number = 3};
+  EXPECT_EQ(notices.back(), more);
 }
 
 // A text holding every private-use character leaves no stand-in: the user is
@@ -75,9 +81,10 @@ TEST(SeparatorStandIns, WithNoCharacterLeftTheNoticeSaysTheLineBreaks) {
   const SheetLines lines = {every, "a" + kParagraph + "b"};
   const SeparatorStandIns stand_ins(lines);
   EXPECT_EQ(stand_ins.Hide(lines), lines);
-  const std::vector<std::string> notices = stand_ins.Notices(lines);
-  ASSERT_EQ(notices.size(), 1U);
-  EXPECT_EQ(notices[0], "歌词第2行：U+2029（段落分隔符）会在编辑器中把这一行断成两行，这个字符将丢失。");
+  const Report line_2{.code = Code::kSeparatorsOnLine,
+                      .number = 2,
+                      .reasons = {{.code = Code::kSeparatorBreaksLine, .number = 0x2029}}};
+  EXPECT_EQ(stand_ins.Notices(lines), std::vector<Report>{line_2});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "lyrics/error.h"
+#include "tests/lyrics/report_of.h"
 
 namespace lyrics {
 namespace {
@@ -38,24 +39,24 @@ TEST(TextEncoding, RefusesWhatIsNotText) {
   const struct {
     const char* name;
     std::string bytes;
-    const char* reason;
+    Code code;
+    std::string encoding;  // the encoding named, if any
+    std::int64_t offset;   // the first bad byte named, if any
   } cases[] = {
-      {"NUL byte", "ab\0cd"s, "NUL"},
-      {"NUL character in UTF-16", "\xFF\xFE\x61\x00\x00\x00"s, "NUL"},
-      {"neither UTF-8 nor GB18030", "ok \xFF\xFE\xFF", "UTF-8"},
-      {"GBK cut in the middle of a character", "\xB8\xE8\xB4", "GB18030"},
-      {"UTF-8 BOM before GBK bytes", "\xEF\xBB\xBF\xB8\xE8", "UTF-8"},
-      {"odd length UTF-16", "\xFF\xFE\x61", "UTF-16LE"},
-      {"lone surrogate in UTF-16", "\xFE\xFF\xD8\x00\x00\x61"s, "UTF-16BE"},
+      {"NUL byte", "ab\0cd"s, Code::kNulByte, "", 0},
+      {"NUL character in UTF-16", "\xFF\xFE\x61\x00\x00\x00"s, Code::kNulByte, "", 0},
+      {"neither UTF-8 nor GB18030", "ok \xFF\xFE\xFF", Code::kUnknownEncoding, "", 3},
+      {"GBK cut in the middle of a character", "\xB8\xE8\xB4", Code::kUnknownEncoding, "", 0},
+      {"UTF-8 BOM before GBK bytes", "\xEF\xBB\xBF\xB8\xE8", Code::kInvalidUtf8, "", 3},
+      {"odd length UTF-16", "\xFF\xFE\x61", Code::kInvalidEncodedText, "UTF-16LE", 2},
+      {"lone surrogate in UTF-16", "\xFE\xFF\xD8\x00\x00\x61"s, Code::kInvalidEncodedText, "UTF-16BE", 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    try {
-      DecodeText(c.bytes);
-      ADD_FAILURE() << "decoded";
-    } catch (const Error& e) {
-      EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
-    }
+    const Report report = ReportOf([&] { DecodeText(c.bytes); });
+    EXPECT_EQ(report.code, c.code);
+    EXPECT_EQ(report.name, c.encoding);
+    EXPECT_EQ(report.number, c.offset);
   }
 }
 
@@ -83,7 +84,7 @@ TEST(TextEncoding, IncompleteLastCharacterKeepsUtf8AndIsReported) {
     EXPECT_EQ(decoded.encoding, c.encoding);
     ASSERT_EQ(decoded.notices.size(), c.reported ? 1U : 0U);
     if (c.reported) {
-      EXPECT_NE(decoded.notices[0].find("U+FFFD"), std::string::npos);
+      EXPECT_EQ(decoded.notices[0].code, Code::kCutShortLastCharacter);
     }
   }
   // A bad byte before the end is no cut: the file is refused as before.
@@ -92,22 +93,14 @@ TEST(TextEncoding, IncompleteLastCharacterKeepsUtf8AndIsReported) {
 
 TEST(TextEncoding, NamesTheCharacterTheEncodingCannotHold) {
   // A private-use code point that GB18030 gave to a real character in 2005.
-  try {
-    EncodeText("ok \xEE\x9E\x8D", TextEncoding::kGb18030);
-    FAIL() << "encoded";
-  } catch (const Error& e) {
-    EXPECT_NE(std::string(e.what()).find("U+E78D"), std::string::npos) << e.what();
-  }
+  const Report expected{.code = Code::kCannotEncodeCharacter, .name = "GB18030", .text = "\xEE\x9E\x8D", .number = 0xE78D};
+  EXPECT_EQ(ReportOf([] { EncodeText("ok \xEE\x9E\x8D", TextEncoding::kGb18030); }), expected);
 }
 
 TEST(TextEncoding, RefusesToWriteMalformedUtf8) {
   for (const TextEncoding encoding : {TextEncoding::kUtf8, TextEncoding::kGb18030}) {
-    try {
-      EncodeText("ok \xB8\xE8", encoding);
-      ADD_FAILURE() << "encoded";
-    } catch (const Error& e) {
-      EXPECT_NE(std::string(e.what()).find("UTF-8"), std::string::npos) << e.what();
-    }
+    const Report expected{.code = Code::kInvalidUtf8, .number = 3};
+    EXPECT_EQ(ReportOf([&] { EncodeText("ok \xB8\xE8", encoding); }), expected);
   }
 }
 
@@ -115,13 +108,8 @@ TEST(TextEncoding, RefusesToWriteMalformedUtf8) {
 TEST(TextEncoding, RefusesToWriteNulAndNamesItsLine) {
   for (const TextEncoding encoding : {TextEncoding::kUtf8, TextEncoding::kUtf16LeBom,
                                       TextEncoding::kGb18030}) {
-    try {
-      EncodeText("one\r\ntw\0o\r\n"s, encoding);
-      ADD_FAILURE() << "encoded";
-    } catch (const Error& e) {
-      EXPECT_NE(std::string(e.what()).find("第 2 行"), std::string::npos) << e.what();
-      EXPECT_NE(std::string(e.what()).find("NUL"), std::string::npos) << e.what();
-    }
+    const Report expected{.code = Code::kNulCharacterToSave, .number = 2};
+    EXPECT_EQ(ReportOf([&] { EncodeText("one\r\ntw\0o\r\n"s, encoding); }), expected);
   }
 }
 

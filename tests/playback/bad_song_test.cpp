@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "playback/media_player.h"
 #include "tests/playback/main_context_wait.h"
+#include "tests/playback/song_failure.h"
 #include "tests/playback/song_files.h"
 
 namespace playback {
@@ -27,7 +29,7 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 struct BadSong {
   const char* name;
   fs::path (*make)(const fs::path& dir);
-  const char* reason;  // GStreamer's or the system's words for it, as they must reach the user
+  fixtures::SongFailureReason reason;  // GStreamer's words or the system's error, as they must reach the user
 };
 
 const BadSong kBadSongs[] = {
@@ -36,27 +38,27 @@ const BadSong kBadSongs[] = {
        WriteFile(dir / "lyrics.mp3", "[00:01.00]这不是歌曲\r\n");
        return dir / "lyrics.mp3";
      },
-     "Could not determine type of stream"},
-    {"MissingFile", [](const fs::path& dir) { return dir / "missing.mp3"; }, "No such file"},
+     {lyrics::Code::kGStreamerError, "Could not determine type of stream"}},
+    {"MissingFile", [](const fs::path& dir) { return dir / "missing.mp3"; }, {lyrics::Code::kSystemError, "", ENOENT}},
     {"EmptyFile",
      [](const fs::path& dir) {
        WriteFile(dir / "empty.wav", "");
        return dir / "empty.wav";
      },
-     "no data"},
+     {lyrics::Code::kGStreamerError, "no data"}},
     {"Directory",
      [](const fs::path& dir) {
        fs::create_directories(dir / "folder.mp3");
        return dir / "folder.mp3";
      },
-     "是文件夹"},
+     {lyrics::Code::kIsFolder}},
     // GStreamer would wait in the state change for a writer, past the open ceiling.
     {"Fifo",
      [](const fs::path& dir) {
        mkfifo((dir / "pipe.mp3").c_str(), 0600);
        return dir / "pipe.mp3";
      },
-     "FIFO"},
+     {lyrics::Code::kIsFifo}},
 };
 
 class BadSongTest : public ::testing::TestWithParam<BadSong> {};
@@ -72,9 +74,7 @@ TEST_P(BadSongTest, FailsInOpenWithTheFileAndTheReason) {
     player.Open(bad);
     FAIL() << bad << " opened";
   } catch (const PlaybackError& error) {
-    const std::string message = error.what();
-    EXPECT_EQ(message.rfind(bad + ": ", 0), 0u) << message;
-    EXPECT_NE(message.find(GetParam().reason), std::string::npos) << message;
+    fixtures::ExpectSongFailure(error, bad, GetParam().reason);
   }
   EXPECT_FALSE(player.IsOpen());
   EXPECT_EQ(player.FileName(), "");
@@ -133,13 +133,14 @@ TEST(MidiWithoutSoundFontTest, FailsInOpenNamingTheSoundFont) {
         try {
           player.Open(midi.string());
         } catch (const PlaybackError& error) {
-          const std::string message = error.what();
-          std::fputs(message.c_str(), stderr);
-          std::exit(message.find("SoundFont") != std::string::npos && !player.IsOpen() ? 0 : 1);
+          const lyrics::Report& report = error.report();
+          std::fputs(report.path.c_str(), stderr);
+          const bool named = report.reasons.size() == 1 && report.reasons[0].code == lyrics::Code::kMidiNeedsSoundFont;
+          std::exit(named && !player.IsOpen() ? 0 : 1);
         }
         std::exit(2);
       },
-      ::testing::ExitedWithCode(0), "no_soundfont.mid: ");
+      ::testing::ExitedWithCode(0), "no_soundfont.mid");
 }
 
 }  // namespace

@@ -148,7 +148,8 @@ TEST(MediaPlayerTest, ABadAudioSinkFailsWithItsDescription) {
     MediaPlayer player("nosuchsink sync=true");
     FAIL() << "the player was made";
   } catch (const PlaybackError& error) {
-    EXPECT_NE(std::string(error.what()).find("nosuchsink"), std::string::npos) << error.what();
+    EXPECT_EQ(error.report().code, lyrics::Code::kAudioOutputFailed);
+    EXPECT_EQ(error.report().name, "nosuchsink sync=true");
   }
 }
 

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include "playback/decode_pipeline.h"
 #include "playback/gst_handles.h"
 #include "playback/playback_error.h"
+#include "tests/playback/song_failure.h"
 #include "tests/playback/song_files.h"
 
 namespace playback {
@@ -205,7 +207,8 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 struct BadSong {
   const char* name;
   fs::path (*make)(const fs::path& dir);
-  const char* reason;
+  const char* file_name;
+  fixtures::SongFailureReason reason;
 };
 
 const BadSong kBadSongs[] = {
@@ -214,26 +217,27 @@ const BadSong kBadSongs[] = {
        WriteFile(dir / "notes.mp3", "[00:01.00]这不是歌曲\r\n");
        return dir / "notes.mp3";
      },
-     "notes.mp3: Could not determine type of stream"},
+     "notes.mp3", {lyrics::Code::kGStreamerError, "Could not determine type of stream"}},
     {"TruncatedWav",
      [](const fs::path& dir) {
        WriteFile(dir / "cut.wav", std::string("RIFF\x24\x00\x00\x00WAVEfmt ", 16));
        return dir / "cut.wav";
      },
-     "cut.wav: "},
+     "cut.wav", {lyrics::Code::kGStreamerError}},
     {"Fifo",
      [](const fs::path& dir) {
        mkfifo((dir / "pipe.mp3").c_str(), 0600);
        return dir / "pipe.mp3";
      },
-     "pipe.mp3: 是命名管道 (FIFO)，不是普通文件"},
-    {"MissingFile", [](const fs::path& dir) { return dir / "gone.mp3"; }, "gone.mp3: No such file"},
+     "pipe.mp3", {lyrics::Code::kIsFifo}},
+    {"MissingFile", [](const fs::path& dir) { return dir / "gone.mp3"; }, "gone.mp3",
+     {lyrics::Code::kSystemError, "", ENOENT}},
 };
 
 class BadSongAnalysisTest : public ::testing::TestWithParam<BadSong> {};
 
-// The view prints "无法分析波形：" before the message: it names the file and
-// says why, in GStreamer's words where GStreamer found the fault.
+// The view words the report after "无法分析波形：": it names the file and says
+// why, in GStreamer's words where GStreamer found the fault.
 TEST_P(BadSongAnalysisTest, ResultThrowsTheReason) {
   const SongAnalysis analysis(GetParam().make(fixtures::ScratchDir()).string());
   WaitUntilFinished(analysis);
@@ -241,7 +245,7 @@ TEST_P(BadSongAnalysisTest, ResultThrowsTheReason) {
     (void)analysis.Result();
     FAIL() << "no error";
   } catch (const PlaybackError& error) {
-    EXPECT_NE(std::string(error.what()).find(GetParam().reason), std::string::npos) << error.what();
+    fixtures::ExpectSongFailure(error, GetParam().file_name, GetParam().reason);
   }
 }
 

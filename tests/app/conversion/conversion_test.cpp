@@ -73,7 +73,8 @@ TEST(ChineseConverter, AMissingConfigurationIsNamedInTheError) {
     converter.GBChs2Cht("头发");
     FAIL() << "no error";
   } catch (const app::ConversionError& error) {
-    EXPECT_NE(std::string(error.what()).find("no-such-config.json"), std::string::npos) << error.what();
+    EXPECT_EQ(error.report().code, lyrics::Code::kConverterConfigMissing);
+    EXPECT_EQ(error.report().name, "no-such-config.json");
   }
   EXPECT_EQ(converter.GBCht2Chs("頭髮"), "头发");
 }

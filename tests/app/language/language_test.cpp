@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cerrno>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -114,7 +115,7 @@ TEST_P(LanguageTest, TheWholeWindowSwitchesAndTheChoiceIsKept) {
 TEST_P(LanguageTest, NewerPartsSwitchToo) {
   const LanguageCase& expected = GetParam();
   app::WaveformView waveform;
-  waveform.ShowFailure("无法开始解码。");
+  waveform.ShowFailure({.code = lyrics::Code::kDecodeStartFailed});
   Choose(&TForm1::English1);
   Choose(expected.entry);
 
@@ -156,30 +157,40 @@ INSTANTIATE_TEST_SUITE_P(
 namespace app {
 namespace {
 
-// Texts from lyrics/ and playback/ are put together from pieces; each piece
-// is translated, in the order the translation wants, and a text not in the
-// table shows as it is.
-TEST(CoreText, CompositeTextsTranslatePieceByPiece) {
+// Reports of the core are worded piece by piece, each piece in the order the
+// translation wants; paths and a library's own words stay as they are.
+TEST(CoreText, ReportsAreWordedPieceByPiece) {
+  using lyrics::Code;
+  using lyrics::Report;
   const LanguageManager english(Language::kEnglish);
-  const std::pair<const char*, const char*> cases[] = {
-      {"无法载入“/歌/a；b.lrc”：不是有效的 UTF-8 文本（第 7 字节）",
+  const std::pair<Report, const char*> cases[] = {
+      {{.code = Code::kCannotLoad, .path = "/歌/a；b.lrc", .reasons = {{.code = Code::kInvalidUtf8, .number = 7}}},
        "Cannot load “/歌/a；b.lrc”: not valid UTF-8 text (byte 7)"},
-      {"歌词第3行：U+2029（段落分隔符）在编辑器中以 U+F2029 代替显示，保存时写回原字符；"
-       "U+FDD0（非字符）会在编辑器中把这一行断成两行，这个字符将丢失。",
+      {{.code = Code::kSeparatorsOnLine,
+        .number = 3,
+        .reasons = {{.code = Code::kSeparatorShownAs, .number = 0x2029, .second_number = 0xF2029},
+                    {.code = Code::kSeparatorBreaksLine, .number = 0xFDD0}}},
        "Lyric line 3: U+2029 (paragraph separator) shows as U+F2029 in the editor and is written back on "
        "saving; U+FDD0 (noncharacter) would break the line in two in the editor, and the character would be "
        "lost."},
-      {"歌词中含有 NUL 字符 (U+0000)，无法转换；请删除后再试",
+      {{.code = Code::kConverterNulCharacter},
        "The lyrics hold a NUL character (U+0000) and cannot be converted; delete it and try again"},
-      {"/songs/a.mp3: 无法在 10 秒内准备好播放。", "/songs/a.mp3: Not ready to play within 10 seconds."},
-      {"无法保存“/a/歌.lrc”：文件夹“/b”不存在（No such file or directory），“歌.lrc”是指向“/b/歌.lrc”的链接",
+      {{.code = Code::kSongFailed, .path = "/songs/a.mp3", .reasons = {{.code = Code::kNotReadyInTime, .number = 10}}},
+       "/songs/a.mp3: Not ready to play within 10 seconds."},
+      {{.code = Code::kCannotSave,
+        .path = "/a/歌.lrc",
+        .reasons = {{.code = Code::kFolderMissing,
+                     .path = "/b",
+                     .system_error = ENOENT,
+                     .reasons = {{.code = Code::kIsLinkTo, .path = "歌.lrc", .name = "/b/歌.lrc"}}}}},
        "Cannot save “/a/歌.lrc”: the folder “/b” does not exist (No such file or directory); “歌.lrc” is a link to "
        "“/b/歌.lrc”"},
-      {"无法打开“/dev/fifo”：是命名管道 (FIFO)，不是普通文件",
+      {{.code = Code::kCannotOpen, .path = "/dev/fifo", .reasons = {{.code = Code::kIsFifo}}},
        "Cannot open “/dev/fifo”: it is a named pipe (FIFO), not a regular file"},
-      {"Internal data stream error.", "Internal data stream error."},
+      {{.code = Code::kSongFailed, .path = "a%2.mp3", .reasons = {{.code = Code::kGStreamerError, .text = "Internal data stream error."}}},
+       "a%2.mp3: Internal data stream error."},
   };
-  for (const auto& [source, translated] : cases) EXPECT_EQ(TranslateCoreText(std::string(source)), translated);
+  for (const auto& [report, words] : cases) EXPECT_EQ(CoreText(report), QString::fromUtf8(words));
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "app/base/window_icons.h"
 #include "tests/app/window_fixture.h"
 
@@ -34,6 +36,12 @@ TEST_F(TransportWiringTest, LoadMusicPlaysAndTheClockTickShowsTheTimes) {
   EXPECT_TRUE(clock_text.startsWith("00:00.9") || clock_text.startsWith("00:01.")) << clock_text.toStdString();
   EXPECT_EQ(form_->StatusPanels[1]->text(), "当前播放长度:" + clock_text.left(5));
   EXPECT_EQ(form_->StatusPanels[0]->text(), "歌曲总长度:00:20");
+
+  // As in the original, Stop leaves the status times where they were.
+  const QString position_status = form_->StatusPanels[1]->text();
+  form_->N21->trigger();
+  EXPECT_EQ(form_->StatusPanels[1]->text(), position_status);
+  EXPECT_EQ(form_->Label1->text(), clock_text);
 }
 
 TEST_F(TransportWiringTest, PlayPauseStopAndJumpsFromTheirKeysAndButtons) {
@@ -78,6 +86,21 @@ TEST_F(TransportWiringTest, PlayPauseImageShowsTheState) {
   EXPECT_TRUE(shows(app::WindowIcon::kPause));
   form_->N21->trigger();
   EXPECT_TRUE(shows(app::WindowIcon::kPlay));
+}
+
+// The caption names only the song loaded last; the title field takes its name
+// without the last extension, inner dots kept.
+TEST_F(TransportWiringTest, TheCaptionNamesOnlyTheCurrentSongAndTheTitleKeepsInnerDots) {
+  const std::filesystem::path renamed = TempPath("周杰伦 - 晴天.live.mp3");
+  const std::filesystem::path bare = TempPath("晴天");
+  std::filesystem::copy_file(TestSong(), renamed);
+  std::filesystem::copy_file(TestSong(), bare);
+  LoadSong(renamed);
+  EXPECT_EQ(form_->Edit2->text(), "周杰伦 - 晴天.live");
+  LoadSong(bare);
+  EXPECT_EQ(form_->windowTitle(), "Tarvelo  晴天");
+  EXPECT_EQ(form_->Edit2->text(), "晴天");
+  EXPECT_EQ(form_->StatusPanels[2]->text(), "歌曲名:  " + QString::fromStdString(bare.string()));
 }
 
 // A FIFO would block GStreamer's file source with the window frozen.

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+#include "playback/playback_state.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+namespace app {
+
+// The window's words and images for the player: Play/Pause's caption and
+// image, the status panels (length, position, song), the hidden clock text
+// and the title field, in the interface language.
+class PlayerTexts {
+ public:
+  struct Controls {
+    QAction* play_pause;
+    QToolButton* play_pause_image;
+    std::array<QLabel*, 3> status_panels;  // length, position, song
+    QLabel* clock_text;
+    QLineEdit* title_field;
+  };
+
+  explicit PlayerTexts(const Controls& controls) : controls_(controls) {}
+
+  // The times follow seeks and the clock's readings away from 0: a stop, or a
+  // reading of 0 just after a load, leaves them as they were.
+  void Show(const playback::PlaybackState& state, playback::PlaybackEvent event);
+  // The song in the status bar; an opened song's name (without its last
+  // extension) fills the title field. Empty: none is open.
+  void ShowSong(const QString& path);
+
+  // "周杰伦 - 晴天.live" for ".../周杰伦 - 晴天.live.wav".
+  static QString TitleOf(const QString& song_path);
+
+ private:
+  void ShowTimes(const playback::PlaybackState& state);
+
+  Controls controls_;
+};
+
+}  // namespace app
