@@ -18,7 +18,7 @@ std::string MsToFraction(int remainder_ms) {
 }
 
 std::string ClockText(std::int64_t position_ms) {
-  const std::int64_t ms = std::max<std::int64_t>(position_ms, 0);
+  const std::int64_t ms = std::clamp<std::int64_t>(position_ms, 0, kMaxClockMs);
   return MinutesSecondsText(ms) + "." + MsToFraction(static_cast<int>(ms % 1000));
 }
 

@@ -7,8 +7,9 @@
 namespace lyrics {
 namespace {
 
-// Caps absurd minute counts so the time in ms cannot overflow.
-constexpr std::int64_t kMaxMinutes = 1'000'000'000;
+// Minute counts stop growing here, past any time a tag may hold, so that no
+// count of digits overflows.
+constexpr std::int64_t kMinutesBeyondRange = kMaxClockMs / 60'000 + 1;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -21,7 +22,7 @@ std::string_view TakeDigits(std::string_view line, std::size_t& pos, std::size_t
 
 std::int64_t DigitsValue(std::string_view digits) {
   std::int64_t value = 0;
-  for (char c : digits) value = std::min(value * 10 + (c - '0'), kMaxMinutes);
+  for (char c : digits) value = std::min(value * 10 + (c - '0'), kMinutesBeyondRange);
   return value;
 }
 
@@ -42,19 +43,37 @@ std::int64_t TakeFractionMs(std::string_view line, std::size_t& pos) {
   return ms;
 }
 
-}  // namespace
-
-std::optional<TimeTagRead> ReadLeadingTimeTag(std::string_view line, TagBrackets brackets) {
+// A tag of any time, kMaxClockMs or beyond.
+std::optional<TimeTagRead> ReadTagShape(std::string_view line, TagBrackets brackets) {
   std::size_t pos = 0;
   if (!TakeChar(line, pos, brackets.open)) return std::nullopt;
   const std::string_view minutes = TakeDigits(line, pos, line.size());
   if (minutes.empty() || !TakeChar(line, pos, ':')) return std::nullopt;
   const std::string_view seconds = TakeDigits(line, pos, 2);
-  if (seconds.empty() || DigitsValue(seconds) >= 60) return std::nullopt;
+  if (seconds.empty()) return std::nullopt;
   const std::int64_t fraction_ms = TakeFractionMs(line, pos);
   if (!TakeChar(line, pos, brackets.close)) return std::nullopt;
+  // Seconds of 60 and more count on, as players read them: [00:64.00] is 64 s.
   const std::int64_t whole_seconds = DigitsValue(minutes) * 60 + DigitsValue(seconds);
   return TimeTagRead{pos, whole_seconds * 1000 + fraction_ms};
+}
+
+}  // namespace
+
+std::optional<TimeTagRead> ReadLeadingTimeTag(std::string_view line, TagBrackets brackets) {
+  std::optional<TimeTagRead> tag = ReadTagShape(line, brackets);
+  if (tag && tag->ms > kMaxClockMs) return std::nullopt;
+  return tag;
+}
+
+bool HasTimeBeyondRange(std::string_view line) {
+  for (std::size_t pos = line.find_first_of("[<"); pos != std::string_view::npos;
+       pos = line.find_first_of("[<", pos + 1)) {
+    const TagBrackets brackets = line[pos] == '<' ? kAngleBrackets : TagBrackets{};
+    const std::optional<TimeTagRead> tag = ReadTagShape(line.substr(pos), brackets);
+    if (tag && tag->ms > kMaxClockMs) return true;
+  }
+  return false;
 }
 
 std::size_t LeadingTimeTagLength(std::string_view line) {

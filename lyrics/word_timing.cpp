@@ -1,7 +1,6 @@
 #include "lyrics/word_timing.h"
 
 #include <algorithm>
-#include <limits>
 #include <vector>
 
 #include "lyrics/clock_text.h"
@@ -31,8 +30,6 @@ WordStep StepAfterFirst(std::string_view line, const UnitsFrom& words) {
   if (words.units.size() > 1) return UnitStep(words, 1);
   return {WordStep::Kind::kEndTag, line.size(), 0};
 }
-
-constexpr std::int64_t kNoLimit = std::numeric_limits<std::int64_t>::max();
 
 std::int64_t RoundedUp(std::int64_t ms) { return (ms + 9) / 10 * 10; }
 
@@ -100,9 +97,9 @@ std::optional<TimeSpan> InlineTagSpan(const WordTags& tags, std::size_t index) {
     lower = tags.Anchor()->ms;
   }
   const std::int64_t upper =
-      index + 1 < tags.inline_tags.size() ? tags.inline_tags[index + 1].ms : kNoLimit;
+      index + 1 < tags.inline_tags.size() ? tags.inline_tags[index + 1].ms : kMaxClockMs;
   // Written in hundredths, so the bounds are the hundredths within the neighbours.
-  const TimeSpan span{RoundedUp(lower), upper == kNoLimit ? kNoLimit : upper / 10 * 10};
+  const TimeSpan span{RoundedUp(lower), upper / 10 * 10};
   if (span.earliest_ms > span.latest_ms) return std::nullopt;
   return span;
 }

@@ -57,8 +57,8 @@ std::optional<std::size_t> InlineTagBefore(std::string_view line, std::size_t ca
 
 // The times inline tag `index` (< the number of inline tags) may take: whole
 // hundredths between its neighbours' times (the one before the first ESLyric
-// inline tag being the anchor line tag), never below zero; latest_ms is the
-// largest int64 for the last tag. nullopt when its neighbours are too close
+// inline tag being the anchor line tag), never below zero; latest_ms is
+// kMaxClockMs (clock_text.h) for the last tag. nullopt when its neighbours are too close
 // (or out of order) for it to move at all.
 struct TimeSpan {
   std::int64_t earliest_ms;

@@ -13,6 +13,7 @@ TEST(ClockText, FractionIsTheRemainderInHundredthsTruncated) {
       {0, "00:00.00"},         {7, "00:00.00"},         {83'045, "01:23.04"},
       {83'007, "01:23.00"},    {83'456, "01:23.45"},    {59'999, "00:59.99"},
       {60'000, "01:00.00"},    {6'000'000, "100:00.00"}, {-5, "00:00.00"},
+      {kMaxClockMs + 9'000, "9999:59.99"},  // the latest time a tag holds
   };
   for (const auto& c : cases) EXPECT_EQ(ClockText(c.ms), c.text) << c.ms << " ms";
 }

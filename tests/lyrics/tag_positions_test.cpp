@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
+#include "lyrics/clock_text.h"
 
 namespace lyrics {
 namespace {
@@ -17,7 +17,8 @@ TEST(TagPositions, EveryLeadingTagUpToTheFirstOtherText) {
       {"[01:30.10][00:23.45]chorus", Tags{{0, 10, 90'100}, {10, 10, 23'450}}},
       {"[00:01.00][ar:x][00:02.00]y", Tags{{0, 10, 1'000}}},
       {"[0:1.730][00:02]y", Tags{{0, 9, 1'730}, {9, 7, 2'000}}},
-      {"[00:61.00]bad", Tags{}},
+      {"[00:61.00]sixty-one", Tags{{0, 10, 61'000}}},
+      {"[10000:00.00]beyond the latest time", Tags{}},
       {"words [00:01.00]", Tags{}},
       {"", Tags{}},
   };
@@ -29,7 +30,7 @@ TEST(TagPositions, EveryLeadingTagUpToTheFirstOtherText) {
 
 TEST(TagPositions, InlineTagsWithTheTimesADragMayGiveThemAndTheWords) {
   using Inline = std::vector<InlineTagPosition>;
-  constexpr std::int64_t kOpen = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kOpen = kMaxClockMs;
   const struct {
     const char* name;
     const char* line;
@@ -37,7 +38,7 @@ TEST(TagPositions, InlineTagsWithTheTimesADragMayGiveThemAndTheWords) {
     Inline inline_tags;
     const char* words;
   } cases[] = {
-      {"A2: the first may go back to zero, the end tag on and on",
+      {"A2: the first may go back to zero, the end tag on to the latest time",
        "[00:01.00]<00:01.00>我<00:01.50>沒<00:02.00>", 1,
        Inline{{{10, 10, 1'000}, 0, 1'500}, {{23, 10, 1'500}, 1'000, 2'000}, {{36, 10, 2'000}, 1'500, kOpen}},
        "我沒"},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "lyrics/clock_text.h"
+
 namespace lyrics {
 namespace {
 
@@ -21,6 +23,12 @@ TEST(TimeTag, ReadsEveryAllowedForm) {
       {"[0:1.730]a", 9, 1'730},
       {"[00:01.5]", 9, 1'500},
       {"[01:2]", 6, 62'000},
+      // Seconds of 60 and more count on, as ffmpeg and several players read them.
+      {"[00:64.00]a", 10, 64'000},
+      {"[02:83.37]", 10, 203'370},
+      {"[01:60]", 7, 120'000},
+      // The latest time: a tag beyond it is refused (see below).
+      {"[9999:59.99]", 12, 599'999'990},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -31,7 +39,7 @@ TEST(TimeTag, ReadsEveryAllowedForm) {
 
 TEST(TimeTag, RefusesWhatIsNotATimeAtTheFront) {
   for (const char* line : {"", "words", " [00:01.00]", "[ti:Song]", "[:01.00]", "[01:]",
-                           "[01:02.]", "[01:02.3456]", "[01:60.00]", "[01:02.34", "[01:02,34]",
+                           "[01:02.]", "[01:02.3456]", "[01:02.34", "[01:02,34]",
                            "[Label1]", "a]b", "[-1:02]", "[01:123]", "[01:6.5.]"}) {
     SCOPED_TRACE(line);
     EXPECT_EQ(LeadingTimeTagLength(line), 0u);
@@ -39,8 +47,22 @@ TEST(TimeTag, RefusesWhatIsNotATimeAtTheFront) {
   }
 }
 
-TEST(TimeTag, HugeMinutesDoNotOverflow) {
-  EXPECT_GT(LeadingTimeTagMs("[99999999999999999999999:00]"), 0);
+// The fuzz finding "[8222222222:1]" read as a capped time that was then written
+// and read back as another. Reader and writer now share one range: a tag beyond
+// it is no time and stays as it is; a time written beyond it stops at its end.
+TEST(TimeTag, ReaderAndWriterShareOneRange) {
+  for (const char* line : {"[8222222222:1]", "[10000:00.00]", "[9999:59.991]", "[9999:99.00]",
+                           "[99999999999999999999999:00]", "<10000:00>"}) {
+    SCOPED_TRACE(line);
+    EXPECT_FALSE(ReadLeadingTimeTag(line, line[0] == '<' ? kAngleBrackets : TagBrackets{}));
+    EXPECT_TRUE(HasTimeBeyondRange(std::string("words ") + line));
+  }
+  for (const char* line : {"[9999:59.99]", "<9999:59.99>", "[ti:10000:00]", "[10000]", "a"}) {
+    EXPECT_FALSE(HasTimeBeyondRange(line)) << line;
+  }
+  EXPECT_EQ(TimeTagText(kMaxClockMs + 4), "[9999:59.99]");
+  EXPECT_EQ(TimeTagText(std::int64_t{1} << 62), "[9999:59.99]");
+  EXPECT_EQ(LeadingTimeTagMs(TimeTagText(std::int64_t{1} << 62)), kMaxClockMs);
 }
 
 TEST(TimeTag, StampingPutsTheNewerTagFirst) {
