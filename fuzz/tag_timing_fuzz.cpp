@@ -1,6 +1,9 @@
-// Nudges, shifts and sorts arbitrary sheets. Only leading time tags may change,
-// each to within 5 ms of its moved time (never below zero) in the "[mm:ss.xx]"
-// form; a sort keeps every line and only reorders whole blocks, stably.
+// Nudges, shifts and sorts arbitrary sheets. Only time tags may change (a nudge
+// the newest leading one, a shift every one, inline tags included), each to
+// within 5 ms of its moved time (never below zero nor beyond kMaxClockMs) in
+// the "[mm:ss.xx]" form; every tag that stops at either end is counted; a sort
+// keeps every line and only reorders whole blocks, stably. Whatever reads as a
+// tag reads back as the same time once written.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -11,27 +14,14 @@
 #include <vector>
 
 #include "fuzz/fuzz_check.h"
+#include "lyrics/clock_text.h"
+#include "lyrics/inline_tags.h"
 #include "lyrics/lyric_lines.h"
 #include "lyrics/tag_timing.h"
 #include "lyrics/time_tag.h"
 
 namespace lyrics {
 namespace {
-
-struct Tags {
-  std::vector<TimeTagRead> tags;
-  std::string_view rest;  // the line after its leading time tags
-};
-
-Tags LeadingTags(std::string_view line) {
-  Tags read;
-  while (const std::optional<TimeTagRead> tag = ReadLeadingTimeTag(line)) {
-    read.tags.push_back(*tag);
-    line.remove_prefix(tag->length);
-  }
-  read.rest = line;
-  return read;
-}
 
 bool IsWrittenForm(std::string_view line, const TimeTagRead& tag) {
   const std::string_view text = line.substr(0, tag.length);
@@ -40,8 +30,27 @@ bool IsWrittenForm(std::string_view line, const TimeTagRead& tag) {
 }
 
 bool NearMoved(std::int64_t moved_ms, std::int64_t old_ms, std::int64_t delta_ms) {
-  const std::int64_t expected = std::max<std::int64_t>(old_ms + delta_ms, 0);
+  const std::int64_t expected = std::clamp<std::int64_t>(old_ms + delta_ms, 0, kMaxClockMs);
   return moved_ms >= expected - 5 && moved_ms <= expected + 5 && moved_ms % 10 == 0;
+}
+
+// Every time tag of a line, leading then inline, and its words.
+struct AllTags {
+  std::vector<TagInLine> tags;
+  std::string words;
+};
+
+AllTags AllTagsOf(std::string_view line) {
+  const WordTags word_tags = ReadWordTags(line);
+  AllTags all{word_tags.line_tags, {}};
+  all.tags.insert(all.tags.end(), word_tags.inline_tags.begin(), word_tags.inline_tags.end());
+  std::size_t pos = 0;
+  for (const TagInLine& tag : all.tags) {
+    all.words.append(line.substr(pos, tag.offset - pos));
+    pos = tag.end();
+  }
+  all.words.append(line.substr(pos));
+  return all;
 }
 
 void CheckReading(const std::string& line) {
@@ -69,31 +78,33 @@ void CheckNudge(const std::string& line, std::int64_t delta_ms) {
 
 void CheckShift(const SheetLines& lines, std::int64_t delta_ms) {
   SheetLines shifted = lines;
-  const std::size_t clamped = ShiftTimes(shifted, delta_ms);
-  std::size_t below_zero = 0;
+  const ShiftStops stops = ShiftTimes(shifted, delta_ms);
+  ShiftStops expected_stops;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const Tags before = LeadingTags(lines[i]);
-    const Tags after = LeadingTags(shifted[i]);
-    Check(before.tags.size() == after.tags.size() && before.rest == after.rest,
-          "a shift changes nothing but the leading tags");
-    std::string_view written = shifted[i];
+    const AllTags before = AllTagsOf(lines[i]);
+    const AllTags after = AllTagsOf(shifted[i]);
+    Check(before.tags.size() == after.tags.size() && before.words == after.words,
+          "a shift changes nothing but the time tags");
     for (std::size_t t = 0; t < before.tags.size(); ++t) {
-      Check(delta_ms == 0 || IsWrittenForm(written, after.tags[t]), "shifted tags are [mm:ss.xx]");
+      const std::string_view written = std::string_view(shifted[i]).substr(after.tags[t].offset);
+      Check(delta_ms == 0 || written.substr(1, after.tags[t].length - 2) ==
+                                 ClockText(after.tags[t].ms),
+            "shifted tags are mm:ss.xx");
       Check(NearMoved(after.tags[t].ms, before.tags[t].ms, delta_ms) || delta_ms == 0,
             "a shift moves each tag by delta");
-      if (before.tags[t].ms + delta_ms < 0) ++below_zero;
-      written.remove_prefix(after.tags[t].length);
+      if (delta_ms != 0 && before.tags[t].ms + delta_ms < 0) ++expected_stops.at_zero;
+      if (delta_ms != 0 && before.tags[t].ms + delta_ms > kMaxClockMs + 4) ++expected_stops.at_max;
     }
   }
-  Check(clamped == below_zero, "every stop at zero is counted");
+  Check(stops == expected_stops, "every stop at either end is counted");
   if (delta_ms == 0) Check(shifted == lines, "a shift by 0 changes nothing");
 }
 
-// Whether every leading tag of the line reads as Tarvelo writes it.
+// Whether every time tag of the line reads as Tarvelo writes it.
 bool IsAllWrittenForm(std::string_view line) {
-  while (const std::optional<TimeTagRead> tag = ReadLeadingTimeTag(line)) {
-    if (line.substr(0, tag->length) != TimeTagText(tag->ms)) return false;
-    line.remove_prefix(tag->length);
+  for (const TagInLine& tag : AllTagsOf(line).tags) {
+    const std::string_view text = line.substr(tag.offset, tag.length);
+    if (text.substr(1, text.size() - 2) != ClockText(tag.ms) || tag.ms % 10 != 0) return false;
   }
   return true;
 }
@@ -102,7 +113,7 @@ bool IsAllWrittenForm(std::string_view line) {
 void CheckShiftBack(const SheetLines& lines, std::int64_t delta_ms) {
   delta_ms -= delta_ms % 10;
   SheetLines shifted = lines;
-  if (ShiftTimes(shifted, delta_ms) != 0) return;
+  if (ShiftTimes(shifted, delta_ms) != ShiftStops{}) return;
   ShiftTimes(shifted, -delta_ms);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (IsAllWrittenForm(lines[i])) {
@@ -111,14 +122,21 @@ void CheckShiftBack(const SheetLines& lines, std::int64_t delta_ms) {
   }
 }
 
-// Sort keys and blocks: each tagged line with the untagged lines below it.
+// Sort keys and blocks: each timed line with the lines without a time below it.
 using Blocks = std::vector<std::pair<std::int64_t, SheetLines>>;
+
+// A line's first time tag, leading or else inline.
+std::optional<std::int64_t> FirstTime(std::string_view line) {
+  const AllTags all = AllTagsOf(line);
+  if (all.tags.empty()) return std::nullopt;
+  return all.tags.front().ms;
+}
 
 Blocks BlocksOf(const SheetLines& lines, std::size_t& prefix) {
   Blocks blocks;
   prefix = 0;
   for (const std::string& line : lines) {
-    if (const std::optional<std::int64_t> ms = LeadingTimeTagMs(line)) {
+    if (const std::optional<std::int64_t> ms = FirstTime(line)) {
       blocks.push_back({*ms, {line}});
     } else if (blocks.empty()) {
       ++prefix;
@@ -146,7 +164,7 @@ void CheckSort(const SheetLines& lines) {
   const Blocks sorted_blocks = BlocksOf(sorted, sorted_prefix);
   Check(
       prefix == sorted_prefix && std::equal(lines.begin(), lines.begin() + prefix, sorted.begin()),
-      "untagged lines at the top stay");
+      "lines without a time at the top stay");
   Check(std::is_sorted(sorted_blocks.begin(), sorted_blocks.end(),
                        [](const auto& a, const auto& b) { return a.first < b.first; }),
         "blocks are in time order");

@@ -4,35 +4,57 @@
 #include <utility>
 #include <vector>
 
+#include "lyrics/clock_text.h"
+#include "lyrics/inline_tags.h"
 #include "lyrics/time_tag.h"
 
 namespace lyrics {
 namespace {
 
-// The tag's time moved by delta_ms, counting in clamped a stop at zero.
-std::int64_t Moved(std::int64_t ms, std::int64_t delta_ms, std::size_t& clamped) {
+// The tag's time moved by delta_ms, counting in stops a stop at either end.
+std::int64_t Moved(std::int64_t ms, std::int64_t delta_ms, ShiftStops& stops) {
   const std::int64_t moved = ms + delta_ms;
-  if (moved >= 0) return moved;
-  ++clamped;
-  return 0;
+  if (moved < 0) {
+    ++stops.at_zero;
+    return 0;
+  }
+  // A time that rounds to the last hundredth still fits.
+  if (moved > kMaxClockMs + 4) {
+    ++stops.at_max;
+    return kMaxClockMs;
+  }
+  return moved;
 }
 
-// Rewrites every leading time tag of the line; returns how many stopped at zero.
-std::size_t ShiftLine(std::string& line, std::int64_t delta_ms) {
-  std::size_t clamped = 0;
+// Rewrites every time tag of the line, leading and inline.
+void ShiftLine(std::string& line, std::int64_t delta_ms, ShiftStops& stops) {
+  const WordTags tags = ReadWordTags(line);
+  if (tags.line_tags.empty() && tags.inline_tags.empty()) return;
+  const TagBrackets inline_brackets = tags.syntax == InlineSyntax::kA2 ? kAngleBrackets : TagBrackets{};
   std::string shifted;
+  shifted.reserve(line.size() + 8);
   std::size_t pos = 0;
-  while (const auto tag = ReadLeadingTimeTag(std::string_view(line).substr(pos))) {
-    shifted += TimeTagText(Moved(tag->ms, delta_ms, clamped));
-    pos += tag->length;
-  }
-  if (pos == 0) return 0;
+  const auto rewrite = [&](const TagInLine& tag, TagBrackets brackets) {
+    shifted.append(line, pos, tag.offset - pos);
+    shifted += TimeTagText(Moved(tag.ms, delta_ms, stops), brackets);
+    pos = tag.end();
+  };
+  for (const TagInLine& tag : tags.line_tags) rewrite(tag, {});
+  for (const TagInLine& tag : tags.inline_tags) rewrite(tag, inline_brackets);
   shifted.append(line, pos);
   line = std::move(shifted);
-  return clamped;
 }
 
-// A tagged line and the untagged lines below it, up to the next tagged line.
+// The time a line sorts by: its first leading tag, or its first inline one.
+std::optional<std::int64_t> SortTimeOf(std::string_view line) {
+  if (const std::optional<std::int64_t> ms = LeadingTimeTagMs(line)) return ms;
+  if (line.find_first_of("[<") == std::string_view::npos) return std::nullopt;
+  const WordTags tags = ReadWordTags(line);
+  if (tags.inline_tags.empty()) return std::nullopt;
+  return tags.inline_tags.front().ms;
+}
+
+// A timed line and the lines without a time below it, up to the next timed line.
 struct Block {
   std::int64_t ms;
   std::size_t first;
@@ -44,21 +66,21 @@ struct Block {
 std::optional<std::string> NudgedLine(std::string_view line, std::int64_t delta_ms) {
   const std::optional<TimeTagRead> tag = ReadLeadingTimeTag(line);
   if (!tag) return std::nullopt;
-  std::size_t clamped = 0;
-  return TimeTagText(Moved(tag->ms, delta_ms, clamped)).append(line.substr(tag->length));
+  ShiftStops stops;
+  return TimeTagText(Moved(tag->ms, delta_ms, stops)).append(line.substr(tag->length));
 }
 
-std::size_t ShiftTimes(std::span<std::string> lines, std::int64_t delta_ms) {
-  if (delta_ms == 0) return 0;
-  std::size_t clamped = 0;
-  for (std::string& line : lines) clamped += ShiftLine(line, delta_ms);
-  return clamped;
+ShiftStops ShiftTimes(std::span<std::string> lines, std::int64_t delta_ms) {
+  ShiftStops stops;
+  if (delta_ms == 0) return stops;
+  for (std::string& line : lines) ShiftLine(line, delta_ms, stops);
+  return stops;
 }
 
 bool SortByTime(std::span<std::string> lines) {
   std::vector<Block> blocks;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (const std::optional<std::int64_t> ms = LeadingTimeTagMs(lines[i])) {
+    if (const std::optional<std::int64_t> ms = SortTimeOf(lines[i])) {
       blocks.push_back({*ms, i, i + 1});
     } else if (!blocks.empty()) {
       blocks.back().end = i + 1;

@@ -30,46 +30,55 @@ TEST(NudgedLine, MovesOnlyTheNewestTagAndWritesTwoDigitFractions) {
   }
 }
 
-TEST(ShiftTimes, MovesEveryLeadingTagOfTheGivenLinesAndCountsStopsAtZero) {
+TEST(ShiftTimes, MovesEveryTagOfTheGivenLinesWordTimesIncluded) {
   const SheetLines sheet = {
-      "[ti:Song]",                          // 0: no time tag
-      "[00:00.30]intro",                    // 1
-      "[01:30.10][00:00.10]chorus",         // 2: two tags, the second stops at zero
-      "plain [00:05.00]",                   // 3: a tag inside the text is words
-      "[00:20.00][ar:x][00:21.00]y",        // 4: tags after an ID tag are words
-      "[00:40.005]z",                       // 5
+      "[ti:Song]",                             // 0: no time tag
+      "[00:00.30]intro",                       // 1
+      "[01:30.10][00:00.10]chorus",            // 2: two tags, the second stops at zero
+      "[00:01.00]<00:01.00>我<00:01.50>们",    // 3: A2 word times
+      "[00:12.30]我[00:12.61]沒[00:13.40]",    // 4: ESLyric word times
+      "[00:20.00]<00:20.00>a[00:29.00]b",      // 5: in an A2 line a bracketed time is words
+      "<00:03.00>a<00:03.50>",                 // 6: word times without a line tag
+      "[00:40.005]z",                          // 7
   };
   const struct {
     const char* name;
     std::size_t first;
     std::size_t count;
     std::int64_t delta_ms;
-    std::size_t clamped;
+    ShiftStops stops;
     SheetLines shifted;
   } cases[] = {
-      {"all earlier", 0, 6, -200, 1,
-       {"[ti:Song]", "[00:00.10]intro", "[01:29.90][00:00.00]chorus", "plain [00:05.00]",
-        "[00:19.80][ar:x][00:21.00]y", "[00:39.81]z"}},
-      {"selection later", 1, 2, 1'234, 0,
-       {"[ti:Song]", "[00:01.53]intro", "[01:31.33][00:01.33]chorus", "plain [00:05.00]",
-        "[00:20.00][ar:x][00:21.00]y", "[00:40.005]z"}},
-      {"onward, past zero", 2, 4, -500, 1,
-       {"[ti:Song]", "[00:00.30]intro", "[01:29.60][00:00.00]chorus", "plain [00:05.00]",
-        "[00:19.50][ar:x][00:21.00]y", "[00:39.51]z"}},
-      {"nothing moved", 0, 6, 0, 0, sheet},  // not even the three-digit fraction
+      {"all earlier", 0, 8, -200, {1, 0},
+       {"[ti:Song]", "[00:00.10]intro", "[01:29.90][00:00.00]chorus",
+        "[00:00.80]<00:00.80>我<00:01.30>们", "[00:12.10]我[00:12.41]沒[00:13.20]",
+        "[00:19.80]<00:19.80>a[00:29.00]b", "<00:02.80>a<00:03.30>", "[00:39.81]z"}},
+      {"selection five seconds later", 3, 2, 5'000, {},
+       {"[ti:Song]", "[00:00.30]intro", "[01:30.10][00:00.10]chorus",
+        "[00:06.00]<00:06.00>我<00:06.50>们", "[00:17.30]我[00:17.61]沒[00:18.40]",
+        "[00:20.00]<00:20.00>a[00:29.00]b", "<00:03.00>a<00:03.50>", "[00:40.005]z"}},
+      {"onward, past zero", 2, 6, -1'200, {3, 0},
+       {"[ti:Song]", "[00:00.30]intro", "[01:28.90][00:00.00]chorus",
+        "[00:00.00]<00:00.00>我<00:00.30>们", "[00:11.10]我[00:11.41]沒[00:12.20]",
+        "[00:18.80]<00:18.80>a[00:29.00]b", "<00:01.80>a<00:02.30>", "[00:38.81]z"}},
+      {"nothing moved", 0, 8, 0, {}, sheet},  // not even the three-digit fraction
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SheetLines lines = sheet;
-    EXPECT_EQ(ShiftTimes(std::span(lines).subspan(c.first, c.count), c.delta_ms), c.clamped);
+    EXPECT_EQ(ShiftTimes(std::span(lines).subspan(c.first, c.count), c.delta_ms), c.stops);
     EXPECT_EQ(lines, c.shifted);
   }
 }
 
-TEST(ShiftTimes, EveryTagBelowZeroIsCounted) {
-  SheetLines lines = {"[00:01.00][00:00.50][00:00.00]a", "[00:00.00]b"};
-  EXPECT_EQ(ShiftTimes(lines, -1'000), 3u);
-  EXPECT_EQ(lines, (SheetLines{"[00:00.00][00:00.00][00:00.00]a", "[00:00.00]b"}));
+TEST(ShiftTimes, EveryTagStoppedAtEitherEndIsCounted) {
+  SheetLines lines = {"[00:01.00][00:00.50][00:00.00]a", "[00:00.00]<00:00.20>b"};
+  EXPECT_EQ(ShiftTimes(lines, -1'000), (ShiftStops{4, 0}));
+  EXPECT_EQ(lines, (SheetLines{"[00:00.00][00:00.00][00:00.00]a", "[00:00.00]<00:00.00>b"}));
+
+  lines = {"[9999:58.00]<9999:59.00>a", "[9999:59.995]b", "[00:01.00]c"};
+  EXPECT_EQ(ShiftTimes(lines, 1'500), (ShiftStops{0, 1}));
+  EXPECT_EQ(lines, (SheetLines{"[9999:59.50]<9999:59.99>a", "[9999:59.995]b", "[00:02.50]c"}));
 }
 
 TEST(SortByTime, StableByFirstTagWithUntaggedLinesKeptInPlace) {
@@ -89,6 +98,9 @@ TEST(SortByTime, StableByFirstTagWithUntaggedLinesKeptInPlace) {
        {"[00:40.00]verse", "[01:30.10][00:23.45]chorus"}},
       {"a three-digit fraction counts in full",
        {"[00:01.009]b", "[00:01.005]a"}, {"[00:01.005]a", "[00:01.009]b"}},
+      {"a line timed by its words alone sorts by its first word time",
+       {"[00:10.00]b", "<00:05.00>a<00:05.50>x", "[00:20.00]c"},
+       {"<00:05.00>a<00:05.50>x", "[00:10.00]b", "[00:20.00]c"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
