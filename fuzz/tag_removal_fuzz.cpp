@@ -1,10 +1,12 @@
-// Removes tags from arbitrary lines: only time tags at the front may go, the
-// rest of the line must stay byte for byte, and a stamp must come off again.
+// Removes tags from arbitrary lines: Delete tag takes only time tags at the
+// front, Clear all tags the inline ones too; the rest of the line must stay
+// byte for byte, and a stamp must come off again.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "fuzz/fuzz_check.h"
+#include "lyrics/inline_tags.h"
 #include "lyrics/lyric_lines.h"
 #include "lyrics/tag_commands.h"
 #include "lyrics/time_tag.h"
@@ -40,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   MemorySheetEditor cleared(lines);
   ClearAllTags(cleared);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    Check(cleared.lines()[i] == WithoutLeadingTimeTags(lines[i]), "Clear all tags on every line");
+    Check(cleared.lines()[i] == WithoutTimeTags(lines[i]), "Clear all tags on every line");
   }
   MemorySheetEditor deleted(lines);
   DeleteTag(deleted, true);

@@ -64,15 +64,27 @@ std::optional<InlineSyntax> DetectInlineSyntax(const SheetLines& lines) {
   return std::nullopt;
 }
 
-std::string WithoutInlineTags(std::string_view line) {
-  std::string plain;
-  plain.reserve(line.size());
-  std::size_t pos = 0;
-  for (const TagInLine& tag : ReadWordTags(line).inline_tags) {
-    plain.append(line.substr(pos, tag.offset - pos));
+namespace {
+
+// The line less the given tags, which are in line order.
+std::string Without(std::string_view line, const std::vector<TagInLine>& tags, std::size_t from) {
+  std::string rest;
+  rest.reserve(line.size() - from);
+  std::size_t pos = from;
+  for (const TagInLine& tag : tags) {
+    rest.append(line.substr(pos, tag.offset - pos));
     pos = tag.end();
   }
-  return plain.append(line.substr(pos));
+  return rest.append(line.substr(pos));
+}
+
+}  // namespace
+
+std::string WithoutInlineTags(std::string_view line) { return Without(line, ReadWordTags(line).inline_tags, 0); }
+
+std::string WithoutTimeTags(std::string_view line) {
+  const WordTags tags = ReadWordTags(line);
+  return Without(line, tags.inline_tags, tags.body());
 }
 
 std::string WithInlineSyntax(std::string_view line, InlineSyntax syntax) {

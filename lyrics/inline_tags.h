@@ -57,6 +57,9 @@ std::optional<InlineSyntax> DetectInlineSyntax(const SheetLines& lines);
 // The line less its inline tags, line tags kept: what plain LRC export writes.
 std::string WithoutInlineTags(std::string_view line);
 
+// The line less every time tag, its line tags and its inline tags.
+std::string WithoutTimeTags(std::string_view line);
+
 // The line written in the given syntax; the time text inside each tag is kept
 // as written. To ESLyric, the A2 tag that starts the first unit goes (its time
 // is the line tag's; a line without a line tag keeps it as one). To A2, that

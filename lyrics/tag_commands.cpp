@@ -1,5 +1,6 @@
 #include "lyrics/tag_commands.h"
 
+#include "lyrics/inline_tags.h"
 #include "lyrics/time_tag.h"
 
 namespace lyrics {
@@ -39,7 +40,7 @@ void ClearAllTags(SheetEditor& editor) {
   // Bottom up, so the caret ends on the topmost line that changed.
   for (int line = editor.LineCount() - 1; line >= 0; --line) {
     const std::string text = editor.Line(line);
-    const std::string cleared = WithoutLeadingTimeTags(text);
+    const std::string cleared = WithoutTimeTags(text);
     if (cleared.size() != text.size()) editor.ReplaceLine(line, cleared);
   }
 }

@@ -19,8 +19,9 @@ void RestampTag(SheetEditor& editor, bool music_chosen, std::string_view clock_t
 // line (if any) and moves the caret one line down.
 void DeleteTag(SheetEditor& editor, bool music_chosen);
 
-// Clear all tags: removes every leading time tag of every line; lines that change
-// are the only ones written. No music gate.
+// Clear all tags: removes every time tag of every line, the leading ones and
+// the inline ones of word-by-word lines; lines that change are the only ones
+// written. No music gate.
 void ClearAllTags(SheetEditor& editor);
 
 }  // namespace lyrics

@@ -63,13 +63,16 @@ TEST(DeleteTag, CaretGoesDownFromTheEndOfTheLine) {
   }
 }
 
-TEST(ClearAllTags, RemovesLeadingTimeTagsEverywhereAndWritesOnlyChangedLines) {
+TEST(ClearAllTags, RemovesEveryTimeTagWordTimesIncludedAndWritesOnlyChangedLines) {
   MemorySheetEditor editor({"[ti:Song]", "[00:12.50][00:10.00]Hello", "[00:01.00]x]y", "a]b",
-                            "[00:02.00]", "plain"},
+                            "[00:02.00]", "plain", "[00:01.00]<00:01.00>我<00:01.50>们<00:02.00>",
+                            "[00:12.30]我[00:12.61]沒", "<00:03.00>a<00:03.50>b",
+                            "[00:04.00]<00:04.00>a[x]<00:05.00>b"},
                            5);
   ClearAllTags(editor);
-  EXPECT_EQ(editor.lines(), (SheetLines{"[ti:Song]", "Hello", "x]y", "a]b", "", "plain"}));
-  EXPECT_EQ(editor.writes(), 3);
+  EXPECT_EQ(editor.lines(), (SheetLines{"[ti:Song]", "Hello", "x]y", "a]b", "", "plain", "我们",
+                                        "我沒", "ab", "a[x]b"}));
+  EXPECT_EQ(editor.writes(), 7);
   EXPECT_EQ(editor.CaretLine(), 1);  // the topmost changed line is written last
 }
 
