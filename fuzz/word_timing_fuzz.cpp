@@ -1,7 +1,8 @@
 // Word-timing edits on arbitrary lines: inline tags read back where they were
 // found, stamps walk a line unit by unit to its end tag and come off again,
 // nudges keep a tag between its neighbours, no edit loses a byte of the words,
-// a syntax conversion there and back restores a line, and the waveform's
+// a syntax conversion keeps the words unless it said it would not and there
+// and back restores a line it called exact, and the waveform's
 // inline markers land within the span they are given.
 #include <algorithm>
 #include <cstddef>
@@ -10,11 +11,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fuzz/fuzz_check.h"
 #include "lyrics/inline_tags.h"
 #include "lyrics/karaoke.h"
 #include "lyrics/lyric_lines.h"
+#include "lyrics/syntax_losses.h"
 #include "lyrics/tag_positions.h"
 #include "lyrics/time_tag.h"
 #include "lyrics/word_timing.h"
@@ -92,14 +95,21 @@ void CheckNudge(std::string_view line, std::int64_t delta_ms) {
   }
 }
 
-void CheckConversion(std::string_view line) {
+// A conversion that SyntaxLosses calls exact keeps the words and every time,
+// and comes back to the line; one it names as turning words into a tag does.
+void CheckConversion(const std::string& line) {
   const WordTags tags = ReadWordTags(line);
+  if (tags.inline_tags.empty()) return;
   const std::string words = Words(line);
-  if (tags.inline_tags.empty() || words.find_first_of("<[") != std::string::npos) return;
   const InlineSyntax other =
       tags.syntax == InlineSyntax::kA2 ? InlineSyntax::kEsLyric : InlineSyntax::kA2;
   const std::string converted = WithInlineSyntax(line, other);
-  Check(Words(converted) == words, "a conversion keeps the words");
+  const std::vector<SyntaxLoss> losses = SyntaxLosses({line}, other);
+  const bool words_lost = std::any_of(losses.begin(), losses.end(), [](const SyntaxLoss& loss) {
+    return loss.kind == SyntaxLoss::Kind::kWordsReadAsTag;
+  });
+  Check(words_lost == (Words(converted) != words), "a conversion keeps the words unless it says not");
+  if (!losses.empty()) return;
   const bool first_as_anchor =
       tags.syntax == InlineSyntax::kEsLyric ||
       (tags.Anchor() && tags.inline_tags.front().offset == tags.body() &&
