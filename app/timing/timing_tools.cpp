@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QStringList>
 #include <QTextBlock>
 
 #include <algorithm>
@@ -136,10 +137,16 @@ void TimingTools::ShiftTimes() {
   const lyrics::SheetLines before = SheetLinesOf(sheet_);
   lyrics::SheetLines after = before;
   const auto [first, end] = LinesToShift(caret, shift->scope, static_cast<int>(after.size()));
-  const std::size_t stopped =
+  const lyrics::ShiftStops stops =
       lyrics::ShiftTimes(std::span(after).subspan(first, end - first), shift->delta_ms);
   ReplaceChangedLines(sheet_, before, after);
-  if (stopped > 0) ShowStatus(tr("%n 个标签不能早于 00:00.00，已停在 00:00.00", nullptr, static_cast<int>(stopped)));
+  QStringList notes;
+  if (stops.at_zero > 0) notes << tr("%n 个标签不能早于 00:00.00，已停在 00:00.00", nullptr, static_cast<int>(stops.at_zero));
+  if (stops.at_max > 0) {
+    const QString latest = ToQt(lyrics::ClockText(lyrics::kMaxClockMs));
+    notes << tr("%n 个标签不能晚于 %1，已停在 %1", nullptr, static_cast<int>(stops.at_max)).arg(latest);
+  }
+  if (!notes.isEmpty()) ShowStatus(notes.join(' '));
 }
 
 void TimingTools::SortByTime() {

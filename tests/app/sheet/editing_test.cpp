@@ -67,12 +67,14 @@ TEST_F(EditingTest, WithoutMusicAddAndDeleteTagChangeNothing) {
   EXPECT_EQ(CaretLine(), 0);
 }
 
-TEST_F(EditingTest, F3RemovesTheFirstTagAndMovesDownF4ClearsAllInOneUndo) {
-  SetSheet("[00:12.50][00:10.00]Hello\n[00:20.00]World\nno tag");
+// F4 in line mode takes word times as well: they are time tags too.
+TEST_F(EditingTest, F3RemovesTheFirstTagAndMovesDownF4ClearsAllWordTimesIncludedInOneUndo) {
+  SetSheet("[00:12.50][00:10.00]Hello\n[00:20.00]<00:20.00>Wor<00:20.40>ld\nno tag");
   LoadSong(TestSong());
   form_->RichEdit1->setFocus();
   Press(Qt::Key_F3);
-  EXPECT_EQ(SheetLines(), (QStringList{"[00:10.00]Hello", "[00:20.00]World", "no tag"}));
+  const QStringList before_f4 = {"[00:10.00]Hello", "[00:20.00]<00:20.00>Wor<00:20.40>ld", "no tag"};
+  EXPECT_EQ(SheetLines(), before_f4);
   EXPECT_EQ(CaretLine(), 1);
 
   Press(Qt::Key_F4);
@@ -80,7 +82,7 @@ TEST_F(EditingTest, F3RemovesTheFirstTagAndMovesDownF4ClearsAllInOneUndo) {
   EXPECT_EQ(CaretLine(), 0);  // the end of the line written last, the topmost
   EXPECT_EQ(form_->RichEdit1->textCursor().positionInBlock(), 5);
   Press(Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(SheetLines(), (QStringList{"[00:10.00]Hello", "[00:20.00]World", "no tag"}));
+  EXPECT_EQ(SheetLines(), before_f4);
 }
 
 // Down from the end of the changed line: the stamp's column carries over, and a

@@ -187,6 +187,20 @@ TEST_F(TimingToolsTest, ShiftTimesMovesTheChosenLinesInOneUndoStep) {
   EXPECT_EQ(SheetLines().join('\n'), sheet);
 }
 
+// The reproduction: word times went unshifted, and a time past the
+// latest a tag holds was written and read back as another.
+TEST_F(TimingToolsTest, ShiftTakesWordTimesAlongAndSaysWhereTimesStopped) {
+  const QString sheet = "[00:01.00]<00:01.00>我<00:01.50>们\n[00:02.00]我[00:02.50]们\n[9999:59.00]末";
+  SetSheet(sheet);
+  prompts_->shift_answers.push_back({5'000, app::ShiftScope::kAllLines});
+  Press(Qt::Key_T, Qt::ControlModifier);
+  EXPECT_EQ(SheetLines(),
+            (QStringList{"[00:06.00]<00:06.00>我<00:06.50>们", "[00:07.00]我[00:07.50]们", "[9999:59.99]末"}));
+  EXPECT_EQ(StatusMessage(*form_), "1 个标签不能晚于 9999:59.99，已停在 9999:59.99");
+  form_->N8->trigger();
+  EXPECT_EQ(SheetLines().join('\n'), sheet);
+}
+
 TEST_F(TimingToolsTest, SortByTimeIsOneUndoStep) {
   const QString sheet = "标题\n[00:03.00]c\n[00:01.00]a\n(间奏)\n[00:02.00]b";
   SetSheet(sheet);
