@@ -29,6 +29,7 @@
 #include "app/language/core_text.h"
 #include "app/sheet/date_time_text.h"
 #include "app/drafts/draft_offer.h"
+#include "app/files/syntax_loss_question.h"
 #include "app/files/file_drop.h"
 #include "app/preview/karaoke_view.h"
 #include "app/files/lrc_save_target.h"
@@ -364,7 +365,15 @@ bool TForm1::SaveSheet(lyrics::SaveVariant variant,
   return true;
 }
 
+// Lines the syntax cannot hold exactly are named first, and nothing is
+// written unless the user agrees.
 void TForm1::SaveInSyntax(lyrics::InlineSyntax syntax) {
+  const std::vector<lyrics::SyntaxLoss> losses =
+      lyrics::SyntaxLosses(stand_ins_.Restore(app::SheetLinesOf(*RichEdit1)), syntax);
+  if (!losses.empty() &&
+      prompts_->Ask(app::SyntaxLossQuestion(losses, syntax), {app::Answer::kYes, app::Answer::kNo}) != app::Answer::kYes) {
+    return;
+  }
   if (SaveSheet(lyrics::SaveVariant::kPlain,
                 [syntax](std::string_view line) { return lyrics::WithInlineSyntax(line, syntax); })) {
     prompts_->Inform(tr("Lrc保存成功!"));

@@ -135,6 +135,33 @@ TEST_F(WordModeTest, AnEsLyricFileIsStampedAndSavedInItsSyntaxOrTheOneChosen) {
   EXPECT_TRUE(prompts_->errors.empty());
 }
 
+// ESLyric dropped a first word time of its own and read bracketed words as
+// tags without a word: now the lines and how are named before anything is
+// written, and No writes nothing.
+TEST_F(WordModeTest, SavingInASyntaxThatCannotHoldALineAsksFirst) {
+  SetSheet("[00:01.00]<00:01.20>我<00:01.50>没\n[00:03.00]<00:03.00>a[00:09.00]b\n[00:04.00]<00:04.00>c");
+  form_->Edit2->clear();
+  prompts_->ask_answers = {app::Answer::kNo, app::Answer::kYes};
+  prompts_->save_answers = {Name(TempPath("es"))};
+  form_->findChild<QAction*>("SaveInEsLyric")->trigger();
+  ASSERT_EQ(prompts_->questions.size(), 1U);
+  EXPECT_EQ(prompts_->questions[0],
+            "以 ESLyric 格式保存时，下列各行的时间无法原样保留：\n"
+            "第 1 行：第一个字的时间 00:01.20 与行时间 00:01.00 不同；ESLyric 格式以行时间作为第一个字的开始，00:01.20 将被舍去\n"
+            "第 2 行：歌词中的“[00:09.00]”在 ESLyric 格式中会被读作时间标签\n"
+            "仍要保存吗？");
+  EXPECT_TRUE(prompts_->save_titles.empty());
+
+  form_->findChild<QAction*>("SaveInEsLyric")->trigger();
+  EXPECT_EQ(ReadBytes(TempPath("es.lrc")),
+            "[ti:]\r\n[ar:]\r\n[al:]\r\n[by:]\r\n[00:01.00]我[00:01.50]没\r\n[00:03.00]a[00:09.00]b\r\n[00:04.00]c\r\n");
+
+  prompts_->save_answers = {Name(TempPath("a2"))};
+  form_->findChild<QAction*>("SaveInA2")->trigger();  // A2 holds every line: no question
+  EXPECT_EQ(prompts_->questions.size(), 2U);
+  EXPECT_TRUE(std::filesystem::exists(TempPath("a2.lrc")));
+}
+
 // Pauses at about position_ms and checks the view's fill against the position held.
 void ExpectFillAt(TForm1& form, app::KaraokeView& view, std::int64_t position_ms, int line, double fraction_per_ms,
                   std::int64_t unit_start_ms, std::size_t begin) {
