@@ -402,24 +402,38 @@ void TForm1::KeepDrafts(const app::DraftKeeping& drafts) {
   QTimer::singleShot(0, this, [this] { RunGuarded(&TForm1::OfferDraft); });
 }
 
-// The song goes first: loading it names the title field after it, and the
-// draft's own title must win. A song that fails to load costs the user no
-// sheet. The recovered sheet is saved nowhere yet: it counts as changed.
 void TForm1::OfferDraft() {
   // Not before the window shows: the status bar would draw them over its panels.
   QStringList problems{settings_.Problem(), draft_keeper_->Store().Problem()};
   problems.removeAll(QString());
   if (!problems.isEmpty()) StatusBar1->showMessage(problems.join(' '), kNoteMs);
-  const std::optional<lyrics::Draft> draft = app::OfferLeftDrafts(draft_keeper_->Store(), *prompts_);
-  if (!draft) return;
-  if (!draft->song_path.empty() && std::filesystem::exists(draft->song_path)) {
-    app::RunGuarded(*prompts_, [&] { OpenMusic(app::ToQt(draft->song_path)); });
+  draft_offer_ = std::make_unique<app::DraftOffer>(draft_keeper_->Store(), *prompts_, nullptr);
+  connect(draft_offer_.get(), &app::DraftOffer::Recovered, this, [this](const app::RecoveredDraft& recovered) {
+    app::RunGuarded(*prompts_, [&] { RestoreDraft(recovered); });
+  });
+  draft_offer_->Start();
+}
+
+// The song goes first: loading it names the title field after it, and the
+// draft's own title must win. A song that cannot be opened costs the user no
+// sheet: it is named once the sheet shows. The recovered sheet is saved
+// nowhere yet: it counts as changed.
+void TForm1::RestoreDraft(const app::RecoveredDraft& recovered) {
+  const lyrics::Draft& draft = recovered.draft;
+  QString song_problem;
+  if (!draft.song_path.empty()) {
+    try {
+      OpenMusic(app::ToQt(draft.song_path));
+    } catch (const std::exception& e) {
+      song_problem = tr("草稿中的歌曲无法打开，请重新载入音乐：%1").arg(app::TranslateCoreText(std::string(e.what())));
+    }
   }
-  ShowLyrics(lyrics::LoadedFromDraft(*draft));
+  ShowLyrics(recovered.loaded);
   unsaved_->MarkUnsaved();
-  lyric_file_ = app::ToQt(draft->lyrics_path);
+  lyric_file_ = app::ToQt(draft.lyrics_path);
   ShowCaption();
-  app::PutCaretOnLine(*RichEdit1, draft->caret_line);
+  app::PutCaretOnLine(*RichEdit1, draft.caret_line);
+  if (!song_problem.isEmpty()) prompts_->Inform(song_problem);
 }
 
 // With the preview showing, the change is made on the hidden sheet and the

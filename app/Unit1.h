@@ -13,6 +13,7 @@
 
 #include "app/conversion/chinese_converter.h"
 #include "app/drafts/draft_keeper.h"
+#include "app/drafts/draft_offer.h"
 #include "app/files/file_kinds.h"
 #include "app/language/language_manager.h"
 #include "app/base/prompts.h"
@@ -208,6 +209,7 @@ class TForm1 : public QMainWindow {
   void ExportPlainLrc();
   void KeepDrafts(const app::DraftKeeping& drafts);
   void OfferDraft();
+  void RestoreDraft(const app::RecoveredDraft& recovered);
   void FocusSheetUnlessHidden();
   void ConvertSheet(std::string (app::ChineseConverter::*convert)(std::string_view));
   void EnterPreview();
@@ -244,6 +246,8 @@ class TForm1 : public QMainWindow {
   std::string song_path_;
   app::UnsavedChanges* unsaved_ = nullptr;
   std::unique_ptr<app::DraftKeeper> draft_keeper_;
+  // After the keeper, so it is gone first: it reads from the keeper's folder.
+  std::unique_ptr<app::DraftOffer> draft_offer_;
   // The session manager already had its answer for the sheet as it stands:
   // closing asks no more until the sheet changes.
   bool session_end_approved_ = false;

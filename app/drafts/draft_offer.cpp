@@ -1,14 +1,16 @@
 #include "app/drafts/draft_offer.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
+#include <exception>
+#include <utility>
 
 #include "app/base/prompts.h"
 #include "app/base/qt_compat.h"
-#include "app/drafts/recovery_draft.h"
-#include "lyrics/error.h"
+#include "lyrics/file_io.h"
 
 namespace app {
 namespace {
@@ -32,27 +34,66 @@ QString Question(const OrphanDraft& orphan, const lyrics::Draft& draft) {
   return question + QStringLiteral("\n\n") + first_lines.join(QLatin1Char('\n'));
 }
 
+QString OversizedNotice(const std::vector<OversizedDraft>& drafts) {
+  QStringList names;
+  for (const OversizedDraft& draft : drafts) {
+    names << QCoreApplication::translate("DraftOffer", "“%1”（%2）")
+                 .arg(ToQt(draft.path.string()), QLocale().formattedDataSize(draft.size));
+  }
+  return QCoreApplication::translate("DraftOffer", "以下恢复草稿大于歌词文件的上限 %1，不予恢复，文件保留原处：\n%2")
+      .arg(QLocale().formattedDataSize(static_cast<qint64>(lyrics::kMaxLyricFileBytes)), names.join('\n'));
+}
+
 }  // namespace
 
-std::optional<lyrics::Draft> OfferLeftDrafts(const DraftStore& store, Prompts& prompts) {
-  for (OrphanDraft& orphan : store.TakeOrphans()) {
-    lyrics::Draft draft;
+DraftOffer::DraftOffer(const DraftStore& store, Prompts& prompts, QObject* parent)
+    : QObject(parent), store_(store), prompts_(prompts) {}
+
+DraftOffer::~DraftOffer() { Finish(); }
+
+void DraftOffer::Start() {
+  LeftDrafts left = store_.TakeOrphans();
+  orphans_ = std::move(left.orphans);
+  if (!left.oversized.empty()) prompts_.Inform(OversizedNotice(left.oversized));
+  ReadNext();
+}
+
+void DraftOffer::ReadNext() {
+  if (reader_.joinable()) reader_.join();
+  if (next_ >= orphans_.size()) return Finish();
+  reader_ = std::thread([this, &orphan = orphans_[next_]] {
+    std::optional<RecoveredDraft> read;
     try {
-      draft = orphan.Read();
-    } catch (const lyrics::Error&) {
-      continue;
+      lyrics::Draft draft = orphan.Read();
+      lyrics::LoadedLyrics loaded = lyrics::LoadedFromDraft(draft);
+      read = RecoveredDraft{std::move(draft), std::move(loaded)};
+    } catch (const std::exception&) {
+      // Unreadable: it stays for the next start.
     }
-    switch (prompts.Ask(Question(orphan, draft), {Answer::kYes, Answer::kNo})) {
-      case Answer::kYes:
-        store.Adopt(orphan);
-        return draft;
-      case Answer::kNo:
-        orphan.Delete();
-        break;
-      default: return std::nullopt;
-    }
+    QMetaObject::invokeMethod(
+        this, [this, read = std::move(read)]() mutable { Offer(std::move(read)); }, Qt::QueuedConnection);
+  });
+}
+
+void DraftOffer::Offer(std::optional<RecoveredDraft> read) {
+  OrphanDraft& orphan = orphans_[next_++];
+  if (!read) return ReadNext();
+  switch (prompts_.Ask(Question(orphan, read->draft), {Answer::kYes, Answer::kNo})) {
+    case Answer::kYes:
+      store_.Adopt(orphan);
+      Finish();
+      emit Recovered(*read);
+      return;
+    case Answer::kNo:
+      orphan.Delete();
+      return ReadNext();
+    default: return Finish();
   }
-  return std::nullopt;
+}
+
+void DraftOffer::Finish() {
+  if (reader_.joinable()) reader_.join();
+  orphans_.clear();
 }
 
 }  // namespace app

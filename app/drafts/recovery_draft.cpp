@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +13,7 @@
 #include <utility>
 
 #include "app/base/qt_compat.h"
+#include "lyrics/file_error.h"
 #include "lyrics/file_io.h"
 
 namespace app {
@@ -30,8 +29,8 @@ std::string InstanceName() {
   return name;
 }
 
-std::filesystem::path WithExtension(std::filesystem::path path, const char* extension) {
-  return path.replace_extension(extension);
+std::string WithExtension(const std::string& name, const char* extension) {
+  return std::filesystem::path(name).replace_extension(extension).string();
 }
 
 }  // namespace
@@ -48,109 +47,94 @@ std::filesystem::path DefaultRecoveryFolder() {
   return base / "tarvelo" / "recovery";
 }
 
-LockedFile::LockedFile(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    failure_ = std::strerror(errno);
-    return;
-  }
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    if (errno != EWOULDBLOCK) failure_ = std::strerror(errno);
-    ::close(fd);
-    return;
-  }
-  fd_ = fd;
+OrphanDraft::OrphanDraft(const DraftFolder& folder, std::string name, OwnFile file, LockedFile lock)
+    : folder_(&folder), name_(std::move(name)), file_(std::move(file)), lock_(std::move(lock)) {}
+
+lyrics::Draft OrphanDraft::Read() const {
+  const std::optional<std::string> bytes = ReadWhole(file_.file, lyrics::kMaxLyricFileBytes);
+  if (!bytes) lyrics::ThrowSystemError("无法读取", Path());
+  return lyrics::ParseDraft(*bytes);
 }
-
-LockedFile::LockedFile(LockedFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), failure_(std::move(other.failure_)) {}
-
-LockedFile& LockedFile::operator=(LockedFile&& other) noexcept {
-  std::swap(fd_, other.fd_);
-  std::swap(failure_, other.failure_);
-  return *this;
-}
-
-LockedFile::~LockedFile() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
-OrphanDraft::OrphanDraft(std::filesystem::path draft_path, LockedFile lock, QDateTime written_at)
-    : draft_path_(std::move(draft_path)), lock_(std::move(lock)), written_at_(std::move(written_at)) {}
-
-lyrics::Draft OrphanDraft::Read() const { return lyrics::ParseDraft(lyrics::ReadFileBytes(draft_path_)); }
 
 void OrphanDraft::Delete() {
-  ::unlink(draft_path_.c_str());
-  ::unlink(WithExtension(draft_path_, kLockExtension).c_str());
+  folder_->Remove(name_);
+  folder_->Remove(WithExtension(name_, kLockExtension));
 }
 
-DraftStore::DraftStore(std::filesystem::path folder) : folder_(std::move(folder)) {
+DraftStore::DraftStore(std::filesystem::path folder) : folder_(folder) {
   const std::string name = InstanceName();
-  draft_path_ = folder_ / (name + kDraftExtension);
-  lock_path_ = folder_ / (name + kLockExtension);
-  std::error_code error;
-  std::filesystem::create_directories(folder_, error);
-  if (!error) lock_ = LockedFile(lock_path_);
-  if (error || !lock_.Locked()) {
-    const std::string reason = error ? error.message() : lock_.Failure();
+  draft_name_ = name + kDraftExtension;
+  lock_name_ = name + kLockExtension;
+  if (folder_.IsOpen()) lock_ = folder_.Lock(lock_name_);
+  if (!lock_.Locked()) {
+    const int failure = folder_.IsOpen() ? lock_.Failure() : folder_.Failure();
     problem_ = QCoreApplication::translate("DraftStore", "无法使用恢复草稿文件夹“%1”：%2")
-                   .arg(ToQt(folder_.string()), ToQt(reason));
+                   .arg(ToQt(folder.string()), QString::fromLocal8Bit(std::strerror(failure)));
   }
 }
 
 DraftStore::~DraftStore() {
-  if (lock_.Locked()) ::unlink(lock_path_.c_str());
+  if (lock_.Locked()) folder_.Remove(lock_name_);
 }
 
-void DraftStore::Write(std::string_view bytes) const { lyrics::WriteFileAtomically(draft_path_, bytes); }
+void DraftStore::Write(std::string_view bytes) const { folder_.WritePrivate(draft_name_, bytes); }
 
-void DraftStore::Remove() const { ::unlink(draft_path_.c_str()); }
+void DraftStore::Remove() const { folder_.Remove(draft_name_); }
 
-std::vector<OrphanDraft> DraftStore::TakeOrphans() const {
-  std::vector<OrphanDraft> orphans;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
-    const std::filesystem::path& path = entry.path();
-    if (path.stem() == draft_path_.stem()) continue;
-    if (path.extension() == kLockExtension) {
-      ClearLockLeftAlone(path);
-      continue;
+LeftDrafts DraftStore::TakeOrphans() const {
+  LeftDrafts left;
+  const std::string own_names = WithExtension(draft_name_, ".");
+  for (const std::string& name : folder_.Names()) {
+    if (name.starts_with(own_names)) continue;
+    const std::string extension = std::filesystem::path(name).extension().string();
+    if (extension == kLockExtension) {
+      ClearLockLeftAlone(name);
+    } else if (extension == kDraftExtension) {
+      TakeOrphan(name, left);
     }
-    if (path.extension() != kDraftExtension) continue;
-    LockedFile lock(WithExtension(path, kLockExtension));
-    if (!lock.Locked()) continue;  // its program runs
-    struct stat status;
-    if (::stat(path.c_str(), &status) != 0) {  // removed meanwhile by its program, closing
-      ::unlink(WithExtension(path, kLockExtension).c_str());
-      continue;
-    }
-    orphans.emplace_back(path, std::move(lock), QDateTime::fromSecsSinceEpoch(status.st_mtime));
   }
-  std::sort(orphans.begin(), orphans.end(),
+  std::sort(left.orphans.begin(), left.orphans.end(),
             [](const OrphanDraft& a, const OrphanDraft& b) { return a.WrittenAt() > b.WrittenAt(); });
-  return orphans;
+  return left;
+}
+
+// The draft is opened first, so that a link or another user's file gets no
+// lock file beside it. A draft removed or replaced once locked was its
+// program's, closing or still at work: not an orphan.
+void DraftStore::TakeOrphan(const std::string& name, LeftDrafts& left) const {
+  std::optional<OwnFile> file = folder_.OpenOwn(name);
+  if (!file) return;
+  const std::string lock_name = WithExtension(name, kLockExtension);
+  LockedFile lock = folder_.Lock(lock_name);
+  if (!lock.Locked()) return;  // its program runs
+  if (!folder_.StillNames(name, *file)) {
+    folder_.Remove(lock_name);
+    return;
+  }
+  if (static_cast<std::uint64_t>(file->status.st_size) > lyrics::kMaxLyricFileBytes) {
+    left.oversized.push_back({folder_.Path() / name, static_cast<std::int64_t>(file->status.st_size)});
+    return;
+  }
+  left.orphans.emplace_back(folder_, name, std::move(*file), std::move(lock));
 }
 
 // A program killed before its first draft leaves its lock file alone. One that
 // is starting has created its lock file but may not hold the lock yet, so only
-// an old one goes.
-void DraftStore::ClearLockLeftAlone(const std::filesystem::path& lock_path) {
+// an old one goes; a link or another user's file stays.
+void DraftStore::ClearLockLeftAlone(const std::string& lock_name) const {
   constexpr qint64 kStartingSeconds = 60;
-  struct stat status;
-  if (::stat(lock_path.c_str(), &status) != 0 ||
-      QDateTime::currentSecsSinceEpoch() - status.st_mtime < kStartingSeconds ||
-      std::filesystem::exists(WithExtension(lock_path, kDraftExtension))) {
+  const std::optional<struct stat> status = folder_.StatusOf(lock_name);
+  if (!status || !S_ISREG(status->st_mode) || status->st_uid != ::geteuid() ||
+      QDateTime::currentSecsSinceEpoch() - status->st_mtime < kStartingSeconds ||
+      folder_.StatusOf(WithExtension(lock_name, kDraftExtension))) {
     return;
   }
-  const LockedFile lock(lock_path);
-  if (lock.Locked()) ::unlink(lock_path.c_str());
+  const LockedFile lock = folder_.Lock(lock_name);
+  if (lock.Locked()) folder_.Remove(lock_name);
 }
 
 void DraftStore::Adopt(OrphanDraft& orphan) const {
-  if (::rename(orphan.draft_path_.c_str(), draft_path_.c_str()) == 0) {
-    ::unlink(WithExtension(orphan.draft_path_, kLockExtension).c_str());
-  }
+  if (folder_.Rename(orphan.name_, draft_name_)) folder_.Remove(WithExtension(orphan.name_, kLockExtension));
 }
 
 }  // namespace app

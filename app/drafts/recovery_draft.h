@@ -3,11 +3,13 @@
 #include <QDateTime>
 #include <QString>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/drafts/draft_folder.h"
 #include "lyrics/draft_text.h"
 
 namespace app {
@@ -16,44 +18,39 @@ namespace app {
 // that is unset or not absolute.
 std::filesystem::path DefaultRecoveryFolder();
 
-// An open file whose flock is held for the object's life.
-class LockedFile {
- public:
-  LockedFile() = default;
-  // Creates the file if needed and tries for the lock without waiting.
-  explicit LockedFile(const std::filesystem::path& path);
-  LockedFile(LockedFile&& other) noexcept;
-  LockedFile& operator=(LockedFile&& other) noexcept;
-  ~LockedFile();
-
-  bool Locked() const { return fd_ >= 0; }
-  // Why the lock was not taken: the system's reason, or empty when another
-  // process holds it.
-  const std::string& Failure() const { return failure_; }
-
- private:
-  int fd_ = -1;
-  std::string failure_;
-};
-
 // A draft whose writer no longer runs. While this object lives it holds the
 // draft's lock, so no other Tarvelo takes the same draft.
+// The draft was opened as it was found, so it is read from the file that was
+// checked, whatever its name points to by then.
 class OrphanDraft {
  public:
-  OrphanDraft(std::filesystem::path draft_path, LockedFile lock, QDateTime written_at);
+  OrphanDraft(const DraftFolder& folder, std::string name, OwnFile file, LockedFile lock);
 
-  const std::filesystem::path& Path() const { return draft_path_; }
-  const QDateTime& WrittenAt() const { return written_at_; }
-  // Throws lyrics::Error when the file cannot be read; damage is never an error.
+  std::filesystem::path Path() const { return folder_->Path() / name_; }
+  QDateTime WrittenAt() const { return QDateTime::fromSecsSinceEpoch(file_.status.st_mtime); }
+  // From any one thread. Throws lyrics::Error when the file cannot be read;
+  // damage is never an error.
   lyrics::Draft Read() const;
   // Removes the draft and its lock file.
   void Delete();
 
  private:
   friend class DraftStore;
-  std::filesystem::path draft_path_;
+  const DraftFolder* folder_;
+  std::string name_;
+  OwnFile file_;
   LockedFile lock_;
-  QDateTime written_at_;
+};
+
+// A draft too large to be a sheet: named to the user, never read.
+struct OversizedDraft {
+  std::filesystem::path path;
+  std::int64_t size;
+};
+
+struct LeftDrafts {
+  std::vector<OrphanDraft> orphans;  // newest first, each locked
+  std::vector<OversizedDraft> oversized;
 };
 
 // The recovery folder as one running Tarvelo uses it: its draft under a name of
@@ -71,25 +68,27 @@ class DraftStore {
 
   // Why drafts cannot be kept, for the status bar; empty when all is well.
   const QString& Problem() const { return problem_; }
-  const std::filesystem::path& DraftPath() const { return draft_path_; }
+  std::filesystem::path DraftPath() const { return folder_.Path() / draft_name_; }
 
-  // From one thread at a time. Write replaces the draft atomically and throws
-  // lyrics::Error; Remove never fails.
+  // From one thread at a time. Write replaces the draft atomically with a file
+  // only this user may read, and throws lyrics::Error; Remove never fails.
   void Write(std::string_view bytes) const;
   void Remove() const;
 
-  // Drafts left by programs no longer running, newest first, each locked. Lock
-  // files left without a draft are cleared away.
-  std::vector<OrphanDraft> TakeOrphans() const;
+  // Drafts left by programs no longer running. Only regular files of this
+  // user count: links and other users' files are left as they are. Lock files
+  // left without a draft are cleared away.
+  LeftDrafts TakeOrphans() const;
   // The orphan becomes this program's draft, in one rename.
   void Adopt(OrphanDraft& orphan) const;
 
  private:
-  static void ClearLockLeftAlone(const std::filesystem::path& lock_path);
+  void ClearLockLeftAlone(const std::string& lock_name) const;
+  void TakeOrphan(const std::string& name, LeftDrafts& left) const;
 
-  std::filesystem::path folder_;
-  std::filesystem::path draft_path_;
-  std::filesystem::path lock_path_;
+  DraftFolder folder_;
+  std::string draft_name_;
+  std::string lock_name_;
   LockedFile lock_;
   QString problem_;
 };

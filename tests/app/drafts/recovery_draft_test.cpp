@@ -12,12 +12,15 @@
 #include <QTest>
 
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
 #include <iterator>
 
 #include "lyrics/draft_text.h"
+#include "lyrics/file_io.h"
 #include "tests/app/draft_helpers.h"
 #include "tests/app/window_fixture.h"
 #include "tests/playback/audio_fixtures.h"
@@ -53,6 +56,19 @@ class RecoveryDraftTest : public ::testing::Test {
   std::filesystem::path Folder() const { return drafts_.path().toStdString(); }
 
   std::vector<lyrics::Draft> Drafts() const { return DraftsIn(Folder()); }
+
+  // Writes a draft as a program that died would have left it.
+  void LeaveDraft(const std::string& name, const lyrics::SheetLines& lines, const std::string& song_path = {}) const {
+    lyrics::Draft draft;
+    draft.lines = lines;
+    draft.song_path = song_path;
+    std::ofstream(Folder() / name, std::ios::binary) << lyrics::DraftText(draft);
+  }
+
+  static std::string Bytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
 
   bool DraftHolds(const std::string& line) const {
     const std::vector<lyrics::Draft> drafts = Drafts();
@@ -178,6 +194,109 @@ TEST_F(RecoveryDraftTest, ADraftThatCannotBeWrittenShowsAStatusLineOnce) {
   EXPECT_EQ(form.StatusBar1->currentMessage(), "");
   EXPECT_TRUE(scripted->errors.empty());
   EXPECT_EQ(form.RichEdit1->toPlainText(), "一二");
+}
+
+// A draft or lock that is a link is neither read nor written through: the
+// issue's link to victim.lrc was offered, and the adopted draft's next write
+// replaced the victim. The window's own draft is for the user alone, and a
+// link put in its place later is replaced, not followed.
+TEST_F(RecoveryDraftTest, LinksAreNeverFollowedAndDraftsAreTheUsersAlone) {
+  const std::filesystem::path victim = files_.filePath("victim.lrc").toStdString();
+  std::ofstream(victim, std::ios::binary) << "[00:01.00]victim\n";
+  std::filesystem::create_symlink(victim, Folder() / "222-bbbbbbbb.draft");
+  LeaveDraft("333-cccccccc.draft", {"locked by a link"});
+  std::filesystem::create_symlink(victim, Folder() / "333-cccccccc.lock");
+
+  Window window = Open({app::Answer::kYes, app::Answer::kYes});
+  CommitText(window.form->RichEdit1, "一");
+  std::filesystem::path own;
+  ASSERT_TRUE(WaitFor([&] {
+    for (const auto& entry : std::filesystem::directory_iterator(Folder())) {
+      if (!entry.is_symlink() && entry.path().extension() == ".draft" && Bytes(entry.path()).ends_with("一\n")) {
+        own = entry.path();
+      }
+    }
+    return !own.empty();
+  }));
+  EXPECT_TRUE(window.prompts->questions.empty());
+  struct stat status;
+  ASSERT_EQ(::stat(own.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0600U);
+
+  std::filesystem::remove(own);
+  std::filesystem::create_symlink(victim, own);
+  CommitText(window.form->RichEdit1, "二");
+  ASSERT_TRUE(WaitFor([&] { return !std::filesystem::is_symlink(own) && Bytes(own).ends_with("一二\n"); }));
+  EXPECT_EQ(Bytes(victim), "[00:01.00]victim\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(Folder() / "222-bbbbbbbb.draft"));
+  EXPECT_TRUE(std::filesystem::exists(Folder() / "333-cccccccc.draft"));
+}
+
+// Another user's draft, or a draft beside another user's lock, in a shared
+// folder: not offered, and not deleted by a No meant for one's own.
+TEST_F(RecoveryDraftTest, AnotherUsersDraftOrLockIsNeitherOfferedNorDeleted) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
+  constexpr uid_t kOtherUser = 65534;
+  LeaveDraft("77-theirs.draft", {"their draft"});
+  ASSERT_EQ(::chown((Folder() / "77-theirs.draft").c_str(), kOtherUser, kOtherUser), 0);
+  LeaveDraft("78-mine.draft", {"mine, their lock"});
+  std::ofstream(Folder() / "78-mine.lock");
+  ASSERT_EQ(::chown((Folder() / "78-mine.lock").c_str(), kOtherUser, kOtherUser), 0);
+  LeaveDraft("79-mine.draft", {"mine"});
+
+  Window window = Open({app::Answer::kNo, app::Answer::kNo});
+  ASSERT_TRUE(WaitFor([&] { return window.prompts->questions.size() == 1; }));
+  EXPECT_TRUE(window.prompts->questions[0].endsWith("\n\nmine")) << window.prompts->questions[0].toStdString();
+  ASSERT_TRUE(WaitFor([&] { return !std::filesystem::exists(Folder() / "79-mine.draft"); }));
+  QTest::qWait(50);
+  EXPECT_EQ(window.prompts->questions.size(), 1U);
+  for (const char* name : {"77-theirs.draft", "78-mine.draft", "78-mine.lock"}) {
+    EXPECT_TRUE(std::filesystem::exists(Folder() / name)) << name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(Folder() / "77-theirs.lock"));
+}
+
+// std::filesystem::exists threw on the song's path after the draft was taken:
+// an error box, an empty sheet and a window that closed without asking, so the
+// draft was gone. The lyrics always come back, unsaved, and the song is named.
+TEST_F(RecoveryDraftTest, ALyricDraftComesBackWhateverItsSongPath) {
+  const std::filesystem::path loop = files_.filePath("loop").toStdString();
+  std::filesystem::create_symlink(loop, loop);
+  const struct {
+    const char* name;
+    std::string song_path;
+  } cases[] = {
+      {"a link to itself", (loop / "song.mp3").string()},
+      {"a 10,000-character path", "/" + std::string(10'000, 'x') + ".mp3"},
+      {"a song that is gone", files_.filePath("gone.mp3").toStdString()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LeaveDraft("66-dead.draft", {"[00:01.00]一", "二"}, c.song_path);
+    Window window = Open({app::Answer::kYes});
+    ASSERT_TRUE(WaitFor([&] { return window.form->RichEdit1->toPlainText() == "[00:01.00]一\n二"; }));
+    EXPECT_TRUE(window.prompts->errors.empty());
+    ASSERT_EQ(window.prompts->informs.size(), 1U);
+    EXPECT_TRUE(window.prompts->informs[0].startsWith("草稿中的歌曲无法打开")) << window.prompts->informs[0].toStdString();
+    EXPECT_TRUE(window.prompts->informs[0].contains(QString::fromStdString(c.song_path.substr(0, 40))));
+    window.prompts->ask_answers.push_back(app::Answer::kNo);
+    window.form->close();  // unsaved: closing asks
+    EXPECT_EQ(window.prompts->questions.size(), 2U);
+  }
+}
+
+// A draft larger than a lyric file may be is named and left alone, unread.
+TEST_F(RecoveryDraftTest, AnOversizedDraftIsNamedNotOffered) {
+  const std::filesystem::path huge = Folder() / "88-huge.draft";
+  std::ofstream(huge) << "Tarvelo recovery draft 1\n";
+  std::filesystem::resize_file(huge, lyrics::kMaxLyricFileBytes + 1);
+  Window window = Open({app::Answer::kYes});
+  ASSERT_TRUE(WaitFor([&] { return !window.prompts->informs.empty(); }));
+  EXPECT_TRUE(window.prompts->informs[0].contains(QString::fromStdString(huge.string())))
+      << window.prompts->informs[0].toStdString();
+  QTest::qWait(50);
+  EXPECT_TRUE(window.prompts->questions.empty());
+  EXPECT_EQ(std::filesystem::file_size(huge), lyrics::kMaxLyricFileBytes + 1);
 }
 
 }  // namespace
