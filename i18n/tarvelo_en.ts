@@ -266,6 +266,16 @@
         <source>歌曲：%1</source>
         <translation>Song: %1</translation>
     </message>
+    <message>
+        <source>“%1”（%2）</source>
+        <translation>“%1” (%2)</translation>
+    </message>
+    <message>
+        <source>以下恢复草稿大于歌词文件的上限 %1，不予恢复，文件保留原处：
+%2</source>
+        <translation>These recovery drafts are larger than a lyric file may be (%1); they are not recovered and stay where they are:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>DraftStore</name>
@@ -328,6 +338,36 @@
     <message>
         <source>设置文件 %1 已损坏，本次使用默认设置</source>
         <translation>The settings file %1 is damaged; the defaults are used this time</translation>
+    </message>
+</context>
+<context>
+    <name>SyntaxLoss</name>
+    <message>
+        <source>第 %1 行：</source>
+        <translation>Line %1: </translation>
+    </message>
+    <message>
+        <source>第一个字的时间 %1 与行时间 %2 不同；%3 格式以行时间作为第一个字的开始，%1 将被舍去</source>
+        <translation>the first word's time %1 differs from the line time %2; %3 starts the first word at the line time, so %1 is dropped</translation>
+    </message>
+    <message>
+        <source>歌词中的“%1”在 %2 格式中会被读作时间标签</source>
+        <translation>“%1” among the words would read as a time tag in %2</translation>
+    </message>
+    <message>
+        <source>以 %1 格式保存时，下列各行的时间无法原样保留：</source>
+        <translation>Saved in %1, these lines cannot keep their timing as it is:</translation>
+    </message>
+    <message>
+        <source>仍要保存吗？</source>
+        <translation>Save anyway?</translation>
+    </message>
+    <message numerus="yes">
+        <source>另有 %n 处</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -561,6 +601,10 @@
     <message>
         <source>校准按键延迟…</source>
         <translation>Calibrate Key Lag…</translation>
+    </message>
+    <message>
+        <source>草稿中的歌曲无法打开，请重新载入音乐：%1</source>
+        <translation>The draft's song cannot be opened; load the music again: %1</translation>
     </message>
 </context>
 <context>
@@ -832,6 +876,13 @@ Press F2 or Space the moment you hear each one.</translation>
     <message>
         <source>这一行没有时间标签</source>
         <translation>This line has no time tag</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个标签不能晚于 %1，已停在 %1</source>
+        <translation>
+            <numerusform>%n tag cannot go past %1 and stopped there</numerusform>
+            <numerusform>%n tags cannot go past %1 and stopped there</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -266,6 +266,16 @@
         <source>歌曲：%1</source>
         <translation>歌曲：%1</translation>
     </message>
+    <message>
+        <source>“%1”（%2）</source>
+        <translation>「%1」（%2）</translation>
+    </message>
+    <message>
+        <source>以下恢复草稿大于歌词文件的上限 %1，不予恢复，文件保留原处：
+%2</source>
+        <translation>以下復原草稿大於歌詞檔案的上限 %1，不予復原，檔案保留原處：
+%2</translation>
+    </message>
 </context>
 <context>
     <name>DraftStore</name>
@@ -328,6 +338,35 @@
     <message>
         <source>设置文件 %1 已损坏，本次使用默认设置</source>
         <translation>設定檔 %1 已損毀，本次使用預設設定</translation>
+    </message>
+</context>
+<context>
+    <name>SyntaxLoss</name>
+    <message>
+        <source>第 %1 行：</source>
+        <translation>第 %1 行：</translation>
+    </message>
+    <message>
+        <source>第一个字的时间 %1 与行时间 %2 不同；%3 格式以行时间作为第一个字的开始，%1 将被舍去</source>
+        <translation>第一個字的時間 %1 與行時間 %2 不同；%3 格式以行時間作為第一個字的開始，%1 將被捨去</translation>
+    </message>
+    <message>
+        <source>歌词中的“%1”在 %2 格式中会被读作时间标签</source>
+        <translation>歌詞中的「%1」在 %2 格式中會被讀作時間標籤</translation>
+    </message>
+    <message>
+        <source>以 %1 格式保存时，下列各行的时间无法原样保留：</source>
+        <translation>以 %1 格式儲存時，下列各行的時間無法原樣保留：</translation>
+    </message>
+    <message>
+        <source>仍要保存吗？</source>
+        <translation>仍要儲存嗎？</translation>
+    </message>
+    <message numerus="yes">
+        <source>另有 %n 处</source>
+        <translation>
+            <numerusform>另有 %n 處</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -561,6 +600,10 @@
     <message>
         <source>校准按键延迟…</source>
         <translation>校正按鍵延遲…</translation>
+    </message>
+    <message>
+        <source>草稿中的歌曲无法打开，请重新载入音乐：%1</source>
+        <translation>草稿中的歌曲無法開啟，請重新載入音樂：%1</translation>
     </message>
 </context>
 <context>
@@ -831,6 +874,12 @@
     <message>
         <source>这一行没有时间标签</source>
         <translation>這一行沒有時間標籤</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个标签不能晚于 %1，已停在 %1</source>
+        <translation>
+            <numerusform>%n 個標籤不能晚於 %1，已停在 %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -37,7 +37,8 @@ QString SyntaxLossQuestion(const std::vector<lyrics::SyntaxLoss>& losses, lyrics
     text << HowLineChanges(losses[i], syntax_name);
   }
   if (losses.size() > kLinesNamed) {
-    text << QCoreApplication::translate("SyntaxLoss", "另有 %n 处", nullptr, static_cast<int>(losses.size() - kLinesNamed));
+    const int more = static_cast<int>(losses.size() - kLinesNamed);
+    text << QCoreApplication::translate("SyntaxLoss", "另有 %n 处", nullptr, more);
   }
   text << QCoreApplication::translate("SyntaxLoss", "仍要保存吗？");
   return text.join('\n');
