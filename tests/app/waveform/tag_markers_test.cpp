@@ -34,7 +34,7 @@ TEST(TagMarkers, EveryReadableTagGivesOneMarker) {
       "[ti:歌名]\n"
       "[00:05.00]第一句歌词很长很长\n"
       "[01:30.10][00:20.00]副歌\n"
-      "[00:61.00]坏的标签\n"
+      "[10000:00.00]超出范围的标签\n"
       "没有标签\n"
       "[00:20.00]同一时间");
   const TagMarkers markers(*editor.document());
