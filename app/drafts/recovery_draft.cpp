@@ -61,7 +61,7 @@ void OrphanDraft::Delete() {
   folder_->Remove(WithExtension(name_, kLockExtension));
 }
 
-DraftStore::DraftStore(std::filesystem::path folder) : folder_(folder) {
+DraftStore::DraftStore(const std::filesystem::path& folder) : folder_(folder) {
   const std::string name = InstanceName();
   draft_name_ = name + kDraftExtension;
   lock_name_ = name + kLockExtension;

@@ -60,7 +60,7 @@ struct LeftDrafts {
 class DraftStore {
  public:
   // Creates the folder and takes the lock; never throws: see Problem().
-  explicit DraftStore(std::filesystem::path folder);
+  explicit DraftStore(const std::filesystem::path& folder);
   // Unlocks and removes the lock file; the draft stays where one was written.
   ~DraftStore();
   DraftStore(const DraftStore&) = delete;

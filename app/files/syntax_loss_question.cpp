@@ -17,7 +17,7 @@ constexpr std::size_t kLinesNamed = 10;
 QString Clock(std::int64_t ms) { return ToQt(lyrics::ClockText(ms)); }
 
 QString HowLineChanges(const lyrics::SyntaxLoss& loss, const QString& syntax_name) {
-  const QString line = QCoreApplication::translate("SyntaxLoss", "第 %1 行：").arg(loss.line + 1);
+  QString line = QCoreApplication::translate("SyntaxLoss", "第 %1 行：").arg(loss.line + 1);
   switch (loss.kind) {
     case lyrics::SyntaxLoss::Kind::kFirstWordTime:
       return line + QCoreApplication::translate("SyntaxLoss", "第一个字的时间 %1 与行时间 %2 不同；%3 格式以行时间作为第一个字的开始，%1 将被舍去")
