@@ -48,6 +48,7 @@
 #include "app/timing/word_mode.h"
 #include "lyrics/clock_text.h"
 #include "lyrics/draft_text.h"
+#include "lyrics/error.h"
 #include "lyrics/tag_commands.h"
 
 namespace {
@@ -425,7 +426,7 @@ void TForm1::RestoreDraft(const app::RecoveredDraft& recovered) {
     try {
       OpenMusic(app::ToQt(draft.song_path));
     } catch (const std::exception& e) {
-      song_problem = tr("草稿中的歌曲无法打开，请重新载入音乐：%1").arg(app::TranslateCoreText(std::string(e.what())));
+      song_problem = tr("草稿中的歌曲无法打开，请重新载入音乐：%1").arg(app::CoreText(lyrics::ReportOf(e)));
     }
   }
   ShowLyrics(recovered.loaded);

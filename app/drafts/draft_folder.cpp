@@ -13,7 +13,6 @@
 namespace app {
 namespace {
 
-constexpr char kSaveAction[] = "无法保存";
 constexpr mode_t kPrivate = 0600;
 
 struct CloseDir {
@@ -124,7 +123,7 @@ void DraftFolder::WritePrivate(const std::string& name, std::string_view bytes) 
   const int error = errno;
   ::unlinkat(folder_.get(), temporary.c_str(), 0);
   errno = error;
-  lyrics::ThrowSystemError(kSaveAction, path_ / name);
+  lyrics::ThrowSystemError(lyrics::Code::kCannotSave, path_ / name);
 }
 
 bool DraftFolder::Rename(const std::string& from, const std::string& to) const {

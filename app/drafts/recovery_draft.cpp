@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "app/base/qt_compat.h"
+#include "app/language/core_text.h"
 #include "lyrics/file_error.h"
 #include "lyrics/file_io.h"
 
@@ -52,7 +53,7 @@ OrphanDraft::OrphanDraft(const DraftFolder& folder, std::string name, OwnFile fi
 
 lyrics::Draft OrphanDraft::Read() const {
   const std::optional<std::string> bytes = ReadWhole(file_.file, lyrics::kMaxLyricFileBytes);
-  if (!bytes) lyrics::ThrowSystemError("无法读取", Path());
+  if (!bytes) lyrics::ThrowSystemError(lyrics::Code::kCannotRead, Path());
   return lyrics::ParseDraft(*bytes);
 }
 
@@ -69,7 +70,7 @@ DraftStore::DraftStore(const std::filesystem::path& folder) : folder_(folder) {
   if (!lock_.Locked()) {
     const int failure = folder_.IsOpen() ? lock_.Failure() : folder_.Failure();
     problem_ = QCoreApplication::translate("DraftStore", "无法使用恢复草稿文件夹“%1”：%2")
-                   .arg(ToQt(folder.string()), QString::fromLocal8Bit(std::strerror(failure)));
+                   .arg(ToQt(folder.string()), CoreText(lyrics::SystemErrorReport(failure)));
   }
 }
 
