@@ -65,7 +65,8 @@ TEST_F(SettingsTest, AValueOfTheWrongKindReadsAsTheFallback) {
 // A damaged file is set aside for the user to look at; the defaults apply and
 // the next change writes a clean file.
 TEST_F(SettingsTest, ADamagedFileIsSetAsideAndTheDefaultsApply) {
-  WriteFile(QByteArray("[interface\nlanguage=en\n\0\xff\xfe[", 30));
+  constexpr char kDamaged[] = "[interface\nlanguage=en\n\0\xff\xfe[";
+  WriteFile(QByteArray(kDamaged, sizeof kDamaged - 1));
   {
     Settings settings(FilePath());
     EXPECT_TRUE(settings.Problem().contains(FilePath())) << settings.Problem().toStdString();

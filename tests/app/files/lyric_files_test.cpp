@@ -145,13 +145,33 @@ TEST_F(LyricFilesTest, CutShortUtf8LoadsAsUtf8AndSaysSo) {
             "[ti:]\r\n[ar:]\r\n[al:]\r\n[by:]\r\n[00:01.00]\xE6\xAD\x8C\xEF\xBF\xBD\r\n");
 }
 
+// Root reads any file: a test run as root meets the file as a user would by
+// taking, for as long as this lives, the effective uid of an id no account
+// has. The saved uid (still root) lets it return.
+class AsUnprivilegedUser {
+ public:
+  AsUnprivilegedUser() : dropped_(::geteuid() == 0 && ::seteuid(kUserId) == 0) {}
+  ~AsUnprivilegedUser() {
+    if (dropped_) EXPECT_EQ(::seteuid(0), 0);
+  }
+  AsUnprivilegedUser(const AsUnprivilegedUser&) = delete;
+  AsUnprivilegedUser& operator=(const AsUnprivilegedUser&) = delete;
+
+ private:
+  static constexpr uid_t kUserId = 54321;
+  bool dropped_;
+};
+
 TEST_F(LyricFilesTest, UnreadableLyricFileGivesAnError) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads any file";
   WriteBytes(TempPath("secret.txt"), "一");
   std::filesystem::permissions(TempPath("secret.txt"), std::filesystem::perms::none);
   SetSheet("原来的歌词");
   prompts_->open_answers.push_back(Name(TempPath("secret.txt")));
-  form_->LRC1->trigger();
+  {
+    const AsUnprivilegedUser user;
+    ASSERT_NE(::geteuid(), 0U);
+    form_->LRC1->trigger();
+  }
   ASSERT_EQ(prompts_->errors.size(), 1U);
   EXPECT_TRUE(prompts_->errors[0].contains("secret.txt"));
   EXPECT_EQ(SheetLines(), (QStringList{"原来的歌词"}));
