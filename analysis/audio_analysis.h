@@ -17,6 +17,10 @@ struct PeakBuckets {
   std::size_t size() const { return min.size(); }
 };
 
+// The most of a song analysed: a file that decodes for ever (a MIDI at the
+// slowest tempo lasts centuries) stops here, its peaks then 70 MB.
+inline constexpr std::int64_t kMaxAnalysedMs = 12LL * 3600 * 1000;
+
 // Everything one decoding pass over a song yields. Later consumers of the
 // same decoded samples add their results here.
 struct AudioAnalysis {
@@ -24,6 +28,9 @@ struct AudioAnalysis {
   PeakBuckets peaks;
   // Onset times in song time, ascending (empty until onset detection runs).
   std::vector<std::int64_t> onsets_ms;
+  // The decode stopped at its ceiling before the song ended: what is here
+  // covers the song's first length_ms only.
+  bool cut_short = false;
 };
 
 }  // namespace analysis

@@ -2,6 +2,7 @@
 
 #include <gst/app/gstappsink.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <span>
 #include <utility>
@@ -15,6 +16,10 @@ namespace {
 
 // The longest wait for a block, and so the longest a cancel waits unseen.
 constexpr GstClockTime kPullTimeout = 20 * GST_MSECOND;
+// How far past the length GStreamer reports the decode may run before it is
+// asked again: an MP3's length is an estimate from its first frames until
+// the whole file has been read.
+constexpr std::int64_t kPastLengthMs = 5000;
 
 const std::string kDescription =
     "uridecodebin name=source ! audioconvert ! audioresample ! "
@@ -45,10 +50,18 @@ class MappedBuffer {
   bool mapped_ = false;
 };
 
+std::int64_t NsToSamples(std::int64_t ns) {
+  return static_cast<std::int64_t>(
+      gst_util_uint64_scale_round(static_cast<guint64>(ns), analysis::kSampleRate, GST_SECOND));
+}
+
 }  // namespace
 
-DecodePipeline::DecodePipeline(const std::string& path)
-    : file_name_(std::filesystem::path(path).filename().string()), song_(path) {
+DecodePipeline::DecodePipeline(const std::string& path, std::int64_t max_ms)
+    : file_name_(std::filesystem::path(path).filename().string()),
+      song_(path),
+      span_(ReadSongSpan(song_)),
+      max_ms_(max_ms) {
   EnsureGstInitialized();
   GError* raw_error = nullptr;
   GstElement* made = gst_parse_launch(kDescription.c_str(), &raw_error);
@@ -64,46 +77,66 @@ DecodePipeline::DecodePipeline(const std::string& path)
   bus_.reset(gst_element_get_bus(pipeline_.get()));
 }
 
-bool DecodePipeline::Run(analysis::SampleConsumer& consumer, const std::atomic<bool>& cancelled,
-                         const ProgressHandler& progress) {
+DecodePipeline::End DecodePipeline::Run(analysis::SampleConsumer& consumer, const std::atomic<bool>& cancelled,
+                                        const ProgressHandler& progress) {
   if (gst_element_set_state(pipeline_.get(), GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
     ThrowPendingError();
     Fail({.code = lyrics::Code::kDecodeStartFailed});
   }
+  analysis::SampleWindow window(consumer, NsToSamples(span_.lead_ns));
+  window.SetLimit(CeilingSamples(0));
   // No ceiling on a slow start: loading a SoundFont on a busy machine can take
   // many seconds, and a cancel ends any wait.
   std::int64_t length_ms = 0;
   while (!cancelled.load()) {
-    if (PullBlock(consumer)) {
-      if (length_ms <= 0) length_ms = QueryLengthMs();
-      progress(decoded_samples_ / analysis::kSamplesPerMs, length_ms);
+    if (window.Full()) {
+      length_ms = QueryLengthMs();
+      window.SetLimit(CeilingSamples(length_ms));
+      if (window.Full()) {
+        window.Finish();
+        return End::kCeiling;
+      }
+    }
+    if (PullBlock(window)) {
+      if (length_ms <= 0) {
+        length_ms = QueryLengthMs();
+        window.SetLimit(CeilingSamples(length_ms));
+      }
+      progress(window.Passed() / analysis::kSamplesPerMs, std::min(length_ms > 0 ? length_ms : max_ms_, max_ms_));
       continue;
     }
     ThrowPendingError();
     if (gst_app_sink_is_eos(GST_APP_SINK(sink_.get()))) {
-      consumer.Finish();
-      return true;
+      window.Finish();
+      return End::kWhole;
     }
   }
-  return false;
+  return End::kCancelled;
 }
 
-bool DecodePipeline::PullBlock(analysis::SampleConsumer& consumer) {
+// The song's stated length is exact; what GStreamer reports may grow.
+std::int64_t DecodePipeline::CeilingSamples(std::int64_t reported_ms) const {
+  const std::int64_t most = max_ms_ * analysis::kSamplesPerMs;
+  if (span_.length_ns > 0) return std::min(NsToSamples(span_.length_ns), most);
+  if (reported_ms > 0) return std::min((reported_ms + kPastLengthMs) * analysis::kSamplesPerMs, most);
+  return most;
+}
+
+bool DecodePipeline::PullBlock(analysis::SampleWindow& window) {
   const SamplePtr sample(gst_app_sink_try_pull_sample(GST_APP_SINK(sink_.get()), kPullTimeout));
   if (!sample) return false;
   GstBuffer* buffer = gst_sample_get_buffer(sample.get());
   if (!buffer) return true;
   const MappedBuffer mapped(buffer);
   if (!mapped.Mapped()) Fail({.code = lyrics::Code::kDecodedSoundUnreadable});
-  consumer.Consume(mapped.Samples());
-  decoded_samples_ += static_cast<std::int64_t>(mapped.Samples().size());
+  window.Consume(mapped.Samples());
   return true;
 }
 
 std::int64_t DecodePipeline::QueryLengthMs() const {
   gint64 duration_ns = 0;
   if (!gst_element_query_duration(pipeline_.get(), GST_FORMAT_TIME, &duration_ns)) return 0;
-  return duration_ns > 0 ? duration_ns / GST_MSECOND : 0;
+  return duration_ns > 0 ? span_.SongNs(duration_ns) / GST_MSECOND : 0;
 }
 
 void DecodePipeline::ThrowPendingError() {

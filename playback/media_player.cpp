@@ -13,6 +13,7 @@
 #include "playback/gst_runtime.h"
 #include "playback/playback_error.h"
 #include "playback/song_file.h"
+#include "playback/song_span.h"
 
 namespace playback {
 namespace {
@@ -51,6 +52,9 @@ struct MediaPlayer::Impl {
   BusWatch watch;
   std::string file_name;
   SongFile song_file;
+  // Positions, seeks and the length are in song time: the MP3 encoder delay
+  // GStreamer plays is not part of the song.
+  SongSpan span;
   bool playing = false;
   bool at_end = false;
   std::int64_t length_ms = 0;
@@ -94,6 +98,7 @@ void MediaPlayer::Impl::EndOfStream() {
 
 void MediaPlayer::Impl::Preroll(const std::string& path) {
   song_file = SongFile(path);
+  span = ReadSongSpan(song_file);
   g_object_set(playbin.get(), "uri", song_file.Uri().c_str(), nullptr);
   const GstStateChangeReturn change = gst_element_set_state(playbin.get(), GST_STATE_PAUSED);
   if (change == GST_STATE_CHANGE_SUCCESS || change == GST_STATE_CHANGE_NO_PREROLL) return;
@@ -123,7 +128,7 @@ void MediaPlayer::Impl::SetState(GstState state) {
 void MediaPlayer::Impl::SeekTo(std::int64_t position_ms) {
   const auto flags = static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE);
   if (!gst_element_seek(playbin.get(), rate, GST_FORMAT_TIME, flags, GST_SEEK_TYPE_SET,
-                        position_ms * GST_MSECOND, GST_SEEK_TYPE_NONE, GST_CLOCK_TIME_NONE)) {
+                        span.StreamNs(position_ms * GST_MSECOND), GST_SEEK_TYPE_NONE, GST_CLOCK_TIME_NONE)) {
     Fail({.code = lyrics::Code::kSeekRefused, .number = position_ms});
   }
   // A flushing seek makes the pipeline preroll again; get_state returns once
@@ -140,15 +145,17 @@ void MediaPlayer::Impl::RefreshLength() {
   gint64 duration_ns = 0;
   // An mp3's length is only estimated at first and may be unknown (-1) for a
   // moment; keep the last good value rather than report that.
-  if (gst_element_query_duration(playbin.get(), GST_FORMAT_TIME, &duration_ns) && duration_ns > 0) {
-    length_ms = NsToMs(duration_ns);
+  if (span.length_ns > 0) {
+    length_ms = NsToMs(span.length_ns);
+  } else if (gst_element_query_duration(playbin.get(), GST_FORMAT_TIME, &duration_ns) && duration_ns > 0) {
+    length_ms = NsToMs(span.SongNs(duration_ns));
   }
 }
 
 std::int64_t MediaPlayer::Impl::CurrentPositionMs() const {
   gint64 position_ns = 0;
   if (gst_element_query_position(playbin.get(), GST_FORMAT_TIME, &position_ns) && position_ns >= 0) {
-    last_position_ms = NsToMs(position_ns);
+    last_position_ms = NsToMs(span.SongNs(position_ns));
   }
   return last_position_ms;
 }
@@ -187,7 +194,8 @@ void MediaPlayer::Open(const std::string& path) {
   impl_->Preroll(path);
   impl_->file_name = path;
   impl_->RefreshLength();
-  if (impl_->rate != 1.0) impl_->SeekTo(0);
+  // Past the encoder delay, so the song starts at its first sample.
+  if (impl_->rate != 1.0 || impl_->span.lead_ns > 0) impl_->SeekTo(0);
 }
 
 void MediaPlayer::Close() {
@@ -195,6 +203,7 @@ void MediaPlayer::Close() {
   // the next one.
   gst_element_set_state(impl_->playbin.get(), GST_STATE_NULL);
   impl_->song_file = {};
+  impl_->span = {};
   impl_->file_name.clear();
   impl_->playing = false;
   impl_->at_end = false;

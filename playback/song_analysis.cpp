@@ -18,13 +18,14 @@ namespace playback {
 // runs; the result and the error are written before `finished` is set and
 // only read after it.
 struct SongAnalysis::Impl : analysis::SampleConsumer {
-  explicit Impl(std::string song) : path(std::move(song)) {}
+  Impl(std::string song, std::int64_t most_ms) : path(std::move(song)), max_ms(most_ms) {}
 
   void Work();
   void Consume(std::span<const float> samples) override;
   void Finish() override;
 
   const std::string path;
+  const std::int64_t max_ms;
   std::atomic<bool> cancelled{false};
   std::atomic<bool> finished{false};
   std::atomic<double> progress{0};
@@ -39,13 +40,15 @@ struct SongAnalysis::Impl : analysis::SampleConsumer {
 
 void SongAnalysis::Impl::Work() {
   try {
-    DecodePipeline pipeline(path);
-    const bool done = pipeline.Run(*this, cancelled, [this](std::int64_t decoded_ms, std::int64_t length_ms) {
-      if (length_ms > 0) {
-        progress.store(std::min(1.0, static_cast<double>(decoded_ms) / static_cast<double>(length_ms)));
-      }
-    });
-    if (done) progress.store(1.0);
+    DecodePipeline pipeline(path, max_ms);
+    const DecodePipeline::End end =
+        pipeline.Run(*this, cancelled, [this](std::int64_t decoded_ms, std::int64_t length_ms) {
+          if (length_ms > 0) {
+            progress.store(std::min(1.0, static_cast<double>(decoded_ms) / static_cast<double>(length_ms)));
+          }
+        });
+    result.cut_short = end == DecodePipeline::End::kCeiling;
+    if (end != DecodePipeline::End::kCancelled) progress.store(1.0);
   } catch (const std::exception&) {
     error = std::current_exception();
   }
@@ -70,7 +73,8 @@ void SongAnalysis::Impl::Finish() {
   result.length_ms = decoded_samples / analysis::kSamplesPerMs;
 }
 
-SongAnalysis::SongAnalysis(std::string path) : impl_(std::make_unique<Impl>(std::move(path))) {
+SongAnalysis::SongAnalysis(std::string path, std::int64_t max_ms)
+    : impl_(std::make_unique<Impl>(std::move(path), max_ms)) {
   impl_->worker = std::thread([impl = impl_.get()] { impl->Work(); });
 }
 
@@ -85,9 +89,14 @@ double SongAnalysis::Progress() const { return impl_->progress.load(); }
 
 bool SongAnalysis::Finished() const { return impl_->finished.load(); }
 
-analysis::PeakBuckets SongAnalysis::PeaksSoFar() const {
+analysis::PeakBuckets SongAnalysis::PeaksFrom(std::size_t first) const {
   const std::lock_guard lock(impl_->peaks_mutex);
-  return impl_->peaks.Peaks();
+  const analysis::PeakBuckets& all = impl_->peaks.Peaks();
+  const auto from = static_cast<std::ptrdiff_t>(std::min(first, all.size()));
+  analysis::PeakBuckets since;
+  since.min.assign(all.min.begin() + from, all.min.end());
+  since.max.assign(all.max.begin() + from, all.max.end());
+  return since;
 }
 
 analysis::AudioAnalysis SongAnalysis::Result() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -13,7 +15,9 @@ namespace playback {
 // the worker runs.
 class SongAnalysis {
  public:
-  explicit SongAnalysis(std::string path);
+  // The analysis stops at max_ms of song, or a little past the length
+  // GStreamer reports, whichever comes first (see DecodePipeline).
+  explicit SongAnalysis(std::string path, std::int64_t max_ms = analysis::kMaxAnalysedMs);
   ~SongAnalysis();
   SongAnalysis(const SongAnalysis&) = delete;
   SongAnalysis& operator=(const SongAnalysis&) = delete;
@@ -23,8 +27,9 @@ class SongAnalysis {
   double Progress() const;
   // The worker has ended, successfully or not.
   bool Finished() const;
-  // A copy of the peaks decoded so far, to draw while the worker runs.
-  analysis::PeakBuckets PeaksSoFar() const;
+  // The peaks decoded so far from bucket `first` on, to draw while the worker
+  // runs: a caller that keeps what it was given asks only for what is new.
+  analysis::PeakBuckets PeaksFrom(std::size_t first) const;
   // After Finished(): the whole result; throws what stopped the worker
   // (PlaybackError when the song could not be analysed).
   analysis::AudioAnalysis Result() const;

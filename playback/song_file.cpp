@@ -1,6 +1,7 @@
 #include "playback/song_file.h"
 
 #include <gst/gst.h>
+#include <unistd.h>
 
 #include "lyrics/error.h"
 #include "lyrics/file_io.h"
@@ -45,6 +46,18 @@ std::string SongFile::InUserTerms(std::string text, const std::string& path) con
     text.replace(at, descriptor_path_.size(), path);
   }
   return text;
+}
+
+std::vector<std::uint8_t> SongFile::ReadBytes(std::uint64_t offset, std::size_t count) const {
+  std::vector<std::uint8_t> bytes(count);
+  std::size_t got = 0;
+  while (got < count) {
+    const ssize_t read = ::pread(file_.get(), bytes.data() + got, count - got, static_cast<off_t>(offset + got));
+    if (read <= 0) break;
+    got += static_cast<std::size_t>(read);
+  }
+  bytes.resize(got);
+  return bytes;
 }
 
 }  // namespace playback

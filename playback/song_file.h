@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "lyrics/file_descriptor.h"
 
@@ -24,6 +27,9 @@ class SongFile {
   // GStreamer's text with the /proc path it knows replaced by path, the name
   // the user knows.
   std::string InUserTerms(std::string text, const std::string& path) const;
+  // Up to count bytes from offset on, fewer at the end of the file or when it
+  // cannot be read there; the pipeline's reading is not disturbed.
+  std::vector<std::uint8_t> ReadBytes(std::uint64_t offset, std::size_t count) const;
 
  private:
   lyrics::FileDescriptor file_;

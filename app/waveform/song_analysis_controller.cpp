@@ -49,7 +49,7 @@ void SongAnalysisController::Stop() {
 // the reason shows in the view and the song plays on.
 void SongAnalysisController::Poll() {
   if (!analysis_->Finished()) {
-    view_.ShowAnalysing(analysis_->Progress(), analysis_->PeaksSoFar());
+    view_.ShowAnalysing(analysis_->Progress(), analysis_->PeaksFrom(0));
     return;
   }
   poll_timer_->stop();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <numeric>
 #include <stdexcept>
@@ -164,12 +165,13 @@ std::vector<std::uint8_t> MidiBurstEvents() {
   return events;
 }
 
-void WriteMidiTrack(const std::filesystem::path& path, const std::vector<std::uint8_t>& events) {
+void WriteMidiTrack(const std::filesystem::path& path, const std::vector<std::uint8_t>& events,
+                    std::uint32_t ticks_per_quarter = kTicksPerQuarter) {
   std::vector<std::uint8_t> bytes{'M', 'T', 'h', 'd'};
   AppendBigEndian(bytes, 6, 4);
   AppendBigEndian(bytes, 0, 2);  // type 0
   AppendBigEndian(bytes, 1, 2);  // one track
-  AppendBigEndian(bytes, kTicksPerQuarter, 2);
+  AppendBigEndian(bytes, ticks_per_quarter, 2);
   bytes.insert(bytes.end(), {'M', 'T', 'r', 'k'});
   AppendBigEndian(bytes, static_cast<std::uint32_t>(events.size()), 4);
   bytes.insert(bytes.end(), events.begin(), events.end());
@@ -178,7 +180,35 @@ void WriteMidiTrack(const std::filesystem::path& path, const std::vector<std::ui
   if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
+// Shell quoting for a path: inside single quotes, each ' becomes '\''.
+std::string Quoted(const std::filesystem::path& path) {
+  std::string quoted = "'";
+  for (const char c : path.string()) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
 }  // namespace
+
+void EncodeWithFfmpeg(const std::filesystem::path& source, const std::filesystem::path& path,
+                      const std::string& options) {
+  const std::string command = "ffmpeg -nostdin -hide_banner -loglevel error -y -i " + Quoted(source) + " " +
+                              options + " " + Quoted(path);
+  if (std::system(command.c_str()) != 0) throw std::runtime_error("failed: " + command);
+}
+
+void WriteEndlessMidiFile(const std::filesystem::path& path) {
+  constexpr std::uint32_t kLongestDelta = 0x0FFFFFFF;
+  std::vector<std::uint8_t> events{0x00, 0xff, 0x51, 0x03, 0xff, 0xff, 0xff};  // slowest tempo
+  events.insert(events.end(), {0x00, 0xc0, 0x00});
+  for (std::uint8_t key = 60; key < 72; ++key) {
+    AppendVariableLength(events, kLongestDelta);
+    events.insert(events.end(), {0x90, key, 100});
+    AppendVariableLength(events, kLongestDelta);
+    events.insert(events.end(), {0x80, key, 0x00});
+  }
+  events.insert(events.end(), {0x00, 0xff, 0x2f, 0x00});
+  WriteMidiTrack(path, events, 1);
+}
 
 std::string Extension(AudioFormat format) {
   switch (format) {

@@ -45,4 +45,14 @@ void WriteToneBurstsWav(const std::filesystem::path& path, const std::vector<int
 // (no reverb, no chorus, so nothing sounds past the note's end).
 std::filesystem::path MakeToneBurstFile(const std::filesystem::path& dir, AudioFormat format);
 
+// Encodes the WAV at source into path with ffmpeg's options ("-c:a
+// libmp3lame -b:a 128k"); throws std::runtime_error when ffmpeg fails.
+void EncodeWithFfmpeg(const std::filesystem::path& source, const std::filesystem::path& path,
+                      const std::string& options);
+
+// Writes a MIDI file that decodes for centuries in a few hundred bytes: the
+// slowest tempo (16.7 s a quarter note), one tick a quarter note, and notes
+// 2^28 - 1 ticks apart.
+void WriteEndlessMidiFile(const std::filesystem::path& path);
+
 }  // namespace playback::fixtures

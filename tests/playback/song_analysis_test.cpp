@@ -47,7 +47,7 @@ void WaitUntilFinished(const SongAnalysis& analysis) {
 
 void WaitUntilUnderway(const SongAnalysis& analysis) {
   const auto deadline = std::chrono::steady_clock::now() + kAnalysisCeiling;
-  while (analysis.PeaksSoFar().size() == 0) {
+  while (analysis.PeaksFrom(0).size() == 0) {
     ASSERT_FALSE(analysis.Finished()) << "finished before it could be cancelled";
     ASSERT_LT(std::chrono::steady_clock::now(), deadline);
     std::this_thread::sleep_for(milliseconds(1));
@@ -194,10 +194,29 @@ TEST(SongAnalysisTest, NextSongNeverShowsThePreviousPeaks) {
   auto analysis = std::make_unique<SongAnalysis>(fixtures::SongFile(AudioFormat::kWav, 20'000).string());
   WaitUntilUnderway(*analysis);
   analysis = std::make_unique<SongAnalysis>(fixtures::BurstFile(AudioFormat::kWav).string());
-  const analysis::PeakBuckets early = analysis->PeaksSoFar();
+  const analysis::PeakBuckets early = analysis->PeaksFrom(0);
   for (std::size_t i = 0; i < early.size() && i * 5 < 1900; ++i) ASSERT_FALSE(Sounds(early, i)) << i;
   WaitUntilFinished(*analysis);
   EXPECT_EQ(SoundingSpan(analysis->Result().peaks).start_ms / 100, fixtures::kBurstStartMs / 100);
+}
+
+// A MIDI file at the slowest tempo decodes for centuries: the analysis stops
+// at its ceiling and says so, with the peaks up to there, and hands them over
+// a part at a time.
+TEST(SongAnalysisTest, AnEndlessSongStopsAtTheCeiling) {
+  const fs::path song = fixtures::ScratchDir() / "endless.mid";
+  fixtures::WriteEndlessMidiFile(song);
+  constexpr std::int64_t kCeilingMs = 30'000;
+  const SongAnalysis analysis(song.string(), kCeilingMs);
+  WaitUntilFinished(analysis);
+  const analysis::AudioAnalysis result = analysis.Result();
+  EXPECT_TRUE(result.cut_short);
+  EXPECT_EQ(result.length_ms, kCeilingMs);
+  ASSERT_EQ(result.peaks.size(), static_cast<std::size_t>(kCeilingMs / analysis::PeakBuckets::kBucketMs));
+  EXPECT_EQ(analysis.Progress(), 1.0);
+  const analysis::PeakBuckets tail = analysis.PeaksFrom(result.peaks.size() - 3);
+  EXPECT_EQ(tail.max, std::vector<float>(result.peaks.max.end() - 3, result.peaks.max.end()));
+  EXPECT_EQ(analysis.PeaksFrom(result.peaks.size() + 1).size(), 0U);
 }
 
 void WriteFile(const fs::path& path, const std::string& bytes) {
@@ -284,11 +303,11 @@ TEST(DecodePipelineTest, ASongSwappedForAFifoStillDecodesTheSong) {
   });
   SampleCount count;
   const std::atomic<bool> cancelled{false};
-  bool finished = false;
-  EXPECT_NO_THROW(finished = pipeline.Run(count, cancelled, [](std::int64_t, std::int64_t) {}));
+  DecodePipeline::End end = DecodePipeline::End::kCancelled;
+  EXPECT_NO_THROW(end = pipeline.Run(count, cancelled, [](std::int64_t, std::int64_t) {}));
   decoded = true;
   writer.join();
-  EXPECT_TRUE(finished);
+  EXPECT_EQ(end, DecodePipeline::End::kWhole);
   EXPECT_NEAR(count.Ms(), 1000, 50);
 }
 
