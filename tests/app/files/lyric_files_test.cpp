@@ -152,7 +152,9 @@ class AsUnprivilegedUser {
  public:
   AsUnprivilegedUser() : dropped_(::geteuid() == 0 && ::seteuid(kUserId) == 0) {}
   ~AsUnprivilegedUser() {
-    if (dropped_) EXPECT_EQ(::seteuid(0), 0);
+    if (dropped_) {
+      EXPECT_EQ(::seteuid(0), 0);
+    }
   }
   AsUnprivilegedUser(const AsUnprivilegedUser&) = delete;
   AsUnprivilegedUser& operator=(const AsUnprivilegedUser&) = delete;
