@@ -2,9 +2,12 @@
 
 #include <gst/gst.h>
 
+#include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 
+#include "playback/first_use_warm_up.h"
 #include "playback/gst_handles.h"
 #include "playback/playback_error.h"
 
@@ -20,10 +23,17 @@ void PreferMpg123ForMp3() {
   if (feature) gst_plugin_feature_set_rank(feature.get(), GST_RANK_PRIMARY);
 }
 
-}  // namespace
+// What every song loads on its first use: playbin with its type finders and
+// converters, the tempo filter, the audio outputs autoaudiosink tries, and
+// the parsers and decoders of MP3 and WAV. Rarer formats (WMA's libav, MIDI's
+// synthesiser) load when a song needs them: libav alone costs 20 MB.
+constexpr const char* kCommonPlugins[] = {
+    "coreelements", "typefindfunctions", "playback", "audioconvert", "audioresample", "volume", "audiofx",
+    "autodetect",   "pulseaudio",        "alsa",     "app",          "id3demux",      "audioparsers", "mpg123",
+    "wavparse",
+};
 
-void EnsureGstInitialized() {
-  if (gst_is_initialized()) return;
+void Start() {
   GError* raw_error = nullptr;
   if (!gst_init_check(nullptr, nullptr, &raw_error)) {
     ErrorPtr error(raw_error);
@@ -31,7 +41,30 @@ void EnsureGstInitialized() {
         {.code = lyrics::Code::kGStreamerInitFailed, .text = error ? error->message : "unknown error"});
   }
   PreferMpg123ForMp3();
+  // A plugin that is missing fails later, where its element is made, with
+  // the reason the user needs.
+  for (const char* name : kCommonPlugins) {
+    if (GstPlugin* plugin = gst_plugin_load_by_name(name)) gst_object_unref(plugin);
+  }
+  WarmUpForFirstSong();
 }
+
+// Two threads loading one plugin at once can leave an element unregistered
+// (the player once found no playbin while the analysis loaded it), so every
+// user of GStreamer waits for the one start to finish.
+std::shared_future<void> StartOnce() {
+  static std::mutex mutex;
+  static std::shared_future<void> started;
+  const std::lock_guard lock(mutex);
+  if (!started.valid()) started = std::async(std::launch::async, Start).share();
+  return started;
+}
+
+}  // namespace
+
+void StartGstInBackground() { StartOnce(); }
+
+void EnsureGstInitialized() { StartOnce().get(); }
 
 std::string GStreamerVersion() {
   guint major = 0;

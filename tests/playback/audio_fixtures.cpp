@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "playback/gst_handles.h"
+#include "playback/gst_runtime.h"
 
 namespace playback::fixtures {
 namespace {
@@ -57,7 +58,7 @@ void RunToEnd(GstElement* pipeline) {
 // empty, is the location of the source element named "in".
 void Encode(const std::string& source, const std::filesystem::path& input,
             const std::string& encoder, const std::filesystem::path& path) {
-  if (!gst_is_initialized()) gst_init(nullptr, nullptr);
+  playback::EnsureGstInitialized();
   const std::string description =
       source + " ! audioconvert ! " + encoder + " ! filesink name=out";
   GError* raw_error = nullptr;
