@@ -263,6 +263,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::FollowPlayback(const playback::PlaybackState& state, playback::PlaybackEvent event) {
   player_texts_->Show(state, event);
   playback_status_->ShowStalled(state.stalled);
+  playback_status_->ShowAudioOutputMissing(state.no_audio_output);
   if (event == playback::PlaybackEvent::kChanged) {
     const bool playing = state.mode == playback::PlayMode::kPlaying;
     playback_status_->ShowSpeed(state.rate);

@@ -1,5 +1,7 @@
 #include "playback/audio_playbin.h"
 
+#include <memory>
+
 #include "playback/playback_error.h"
 
 namespace playback {
@@ -31,7 +33,43 @@ void SetTempoFilter(GstElement* playbin) {
   g_object_set(playbin, "audio-filter", filter, nullptr);
 }
 
+bool HasFactoryName(GstElement* element, const char* name) {
+  GstElementFactory* factory = gst_element_get_factory(element);
+  return factory != nullptr && g_strcmp0(GST_OBJECT_NAME(factory), name) == 0;
+}
+
+// autoaudiosink's fallback: a fakesink of its own when every sink it tried
+// (PulseAudio, ALSA, OpenAL, JACK, OSS) failed to open.
+bool IsFallbackSink(GstElement* element) {
+  if (!HasFactoryName(element, "fakesink")) return false;
+  const std::unique_ptr<GstObject, GstObjectUnref> parent(gst_object_get_parent(GST_OBJECT(element)));
+  return parent && GST_IS_ELEMENT(parent.get()) && HasFactoryName(GST_ELEMENT(parent.get()), "autoaudiosink");
+}
+
 }  // namespace
+
+bool AudioOutputMissing(GstElement* playbin) {
+  GstIterator* elements = gst_bin_iterate_recurse(GST_BIN(playbin));
+  bool missing = false;
+  GValue item = G_VALUE_INIT;
+  for (bool more = true; more && !missing;) {
+    switch (gst_iterator_next(elements, &item)) {
+      case GST_ITERATOR_OK:
+        missing = IsFallbackSink(GST_ELEMENT(g_value_get_object(&item)));
+        g_value_reset(&item);
+        break;
+      case GST_ITERATOR_RESYNC:
+        gst_iterator_resync(elements);
+        break;
+      default:
+        more = false;
+        break;
+    }
+  }
+  if (G_IS_VALUE(&item)) g_value_unset(&item);
+  gst_iterator_free(elements);
+  return missing;
+}
 
 PipelinePtr CreateAudioPlaybin(const std::string& audio_sink) {
   GstElement* made = gst_element_factory_make("playbin", nullptr);

@@ -55,6 +55,7 @@ struct MediaPlayer::Impl {
   // Positions, seeks and the length are in song time: the MP3 encoder delay
   // GStreamer plays is not part of the song.
   SongSpan span;
+  bool output_missing = false;
   bool playing = false;
   bool at_end = false;
   std::int64_t length_ms = 0;
@@ -193,6 +194,7 @@ void MediaPlayer::Open(const std::string& path) {
   Close();
   impl_->Preroll(path);
   impl_->file_name = path;
+  impl_->output_missing = playback::AudioOutputMissing(impl_->playbin.get());
   impl_->RefreshLength();
   // Past the encoder delay, so the song starts at its first sample.
   if (impl_->rate != 1.0 || impl_->span.lead_ns > 0) impl_->SeekTo(0);
@@ -204,6 +206,7 @@ void MediaPlayer::Close() {
   gst_element_set_state(impl_->playbin.get(), GST_STATE_NULL);
   impl_->song_file = {};
   impl_->span = {};
+  impl_->output_missing = false;
   impl_->file_name.clear();
   impl_->playing = false;
   impl_->at_end = false;
@@ -246,6 +249,8 @@ void MediaPlayer::SeekMs(std::int64_t position_ms) {
 }
 
 std::int64_t MediaPlayer::LengthMs() const { return IsOpen() ? impl_->length_ms : 0; }
+
+bool MediaPlayer::AudioOutputMissing() const { return impl_->output_missing; }
 
 void MediaPlayer::SetRate(double rate) {
   if (!(rate > 0.0)) throw PlaybackError({.code = lyrics::Code::kRateNotPositive});

@@ -47,6 +47,10 @@ class MediaPlayer {
   void SeekMs(std::int64_t position_ms);
   // Song length in ms; 0 when nothing is open or it is not known yet.
   std::int64_t LengthMs() const;
+  // The open song plays into no sound device: no audio output could be opened
+  // (see playback::AudioOutputMissing), so it plays silently on its clock.
+  // False when nothing is open.
+  bool AudioOutputMissing() const;
 
   // Playback rate (1.0 normal, 0.5 half speed), pitch kept. It takes effect at
   // once on an open song and holds for every later seek, Stop, Play and Open.

@@ -20,6 +20,9 @@ struct PlaybackState {
   double rate = 1.0;             // the speed factor, 1.0 normal
   // The position has stood still while playing: the song file may be damaged.
   bool stalled = false;
+  // The song plays into no sound device: no audio output could be opened (see
+  // MediaPlayer::AudioOutputMissing), so nothing can be heard.
+  bool no_audio_output = false;
 
   bool operator==(const PlaybackState&) const = default;
 };

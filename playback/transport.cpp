@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "playback/gst_runtime.h"
 #include "playback/media_player.h"
 #include "playback/playback_speed.h"
 #include "playback/stall_watch.h"
@@ -31,7 +32,7 @@ struct Transport::Impl {
 
   PlaybackListener& listener;
   std::string audio_sink;
-  // Made on the first Load music, so start-up does not pay for GStreamer.
+  // Made on the first Load music; GStreamer starts in the background meanwhile.
   std::unique_ptr<MediaPlayer> player;
   PlayMode mode = PlayMode::kNoSong;
   PlaybackSpeed speed;
@@ -49,7 +50,8 @@ MediaPlayer& Transport::Impl::Player() {
 }
 
 PlaybackState Transport::Impl::StateAt(std::int64_t position_ms) const {
-  return {mode, position_ms, SongOpen() ? player->LengthMs() : 0, speed.Factor(), stalled};
+  return {mode, position_ms, SongOpen() ? player->LengthMs() : 0, speed.Factor(), stalled,
+          SongOpen() && player->AudioOutputMissing()};
 }
 
 void Transport::Impl::Report(PlaybackEvent event) {
@@ -117,7 +119,9 @@ void Transport::Impl::EndOfStream() {
 }
 
 Transport::Transport(PlaybackListener& listener, std::string audio_sink)
-    : impl_(std::make_unique<Impl>(listener, std::move(audio_sink))) {}
+    : impl_(std::make_unique<Impl>(listener, std::move(audio_sink))) {
+  StartGstInBackground();
+}
 
 Transport::~Transport() = default;
 

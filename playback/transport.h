@@ -13,7 +13,8 @@ class MediaPlayer;
 
 // The transport commands and the playback clock's readings. Every change is
 // reported to the listener with the state after it. The player is created on
-// the first Load music, so start-up does not pay for GStreamer.
+// the first Load music; construction starts GStreamer in the background (see
+// StartGstInBackground), so neither start-up nor the first song waits for it.
 class Transport {
  public:
   // audio_sink as for MediaPlayer.

@@ -25,6 +25,7 @@ CalibrationDialog::CalibrationDialog(QWidget* parent, Prompts& prompts, std::str
       track_(std::move(track)),
       start_(new QPushButton(tr("开始"), this)),
       flash_(new ClickFlash(this)),
+      no_sound_(new QLabel(tr("没有可用的音频输出，听不到咔嗒声：请在标记闪亮时按键，或先选择声音输出设备。"), this)),
       result_(new QLabel(this)),
       lag_(new QSpinBox(this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
@@ -34,6 +35,9 @@ CalibrationDialog::CalibrationDialog(QWidget* parent, Prompts& prompts, std::str
       tr("按“开始”后会响起 %1 下咔嗒声，间隔长短不一。\n每听到一声，就立刻按一下 F2 或空格键。")
           .arg(track_.click_ms.size()),
       this);
+  no_sound_->setObjectName("NoSoundNote");
+  no_sound_->setWordWrap(true);
+  no_sound_->hide();
   result_->setObjectName("CalibrationResult");
   result_->setWordWrap(true);
   lag_->setObjectName("LagSpinBox");
@@ -52,6 +56,7 @@ CalibrationDialog::CalibrationDialog(QWidget* parent, Prompts& prompts, std::str
   layout->addWidget(instructions);
   layout->addWidget(start_);
   layout->addWidget(flash_, 0, Qt::AlignHCenter);
+  layout->addWidget(no_sound_);
   layout->addWidget(result_);
   layout->addLayout(form);
   layout->addWidget(buttons_);
@@ -77,6 +82,7 @@ void CalibrationDialog::StartMeasurement() {
     player_ = std::make_unique<playback::MediaPlayer>(audio_sink_);
     player_->SetEndOfStreamHandler([this] { FinishMeasurement(); });
     player_->Open(wav.string());
+    no_sound_->setVisible(player_->AudioOutputMissing());
   }
   presses_ms_.clear();
   player_->SeekMs(0);

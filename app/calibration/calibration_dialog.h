@@ -31,7 +31,8 @@ class Prompts;
 // box the user may also type into (0-500 ms). Accepted, LagMs() is the lag to
 // use; a measurement that cannot be a person answering the clicks (too few
 // presses, presses ahead of the clicks, or scattered) keeps the old value and
-// says why. A mark flashes on each click for those who cannot hear them.
+// says why. A mark flashes on each click for those who cannot hear them, and
+// where no audio output can be opened the dialog says that nobody can.
 class CalibrationDialog : public QDialog {
   Q_OBJECT
 
@@ -70,6 +71,7 @@ class CalibrationDialog : public QDialog {
 
   QPushButton* start_;
   ClickFlash* flash_;
+  QLabel* no_sound_;
   QLabel* result_;
   QSpinBox* lag_;
   QDialogButtonBox* buttons_;

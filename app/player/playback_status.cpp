@@ -20,7 +20,11 @@ QLabel* AddNote(QStatusBar& bar, const char* name) {
 
 PlaybackStatus::PlaybackStatus(QStatusBar& bar)
     : lag_(AddNote(bar, "LagNote")),
-      speed_(AddNote(bar, "SpeedNote")), warning_(AddNote(bar, "PlaybackWarning")) {}
+      speed_(AddNote(bar, "SpeedNote")),
+      warning_(AddNote(bar, "PlaybackWarning")),
+      no_sound_(AddNote(bar, "NoSoundNote")) {
+  Translate(no_sound_, "text", "PlaybackStatus", QT_TRANSLATE_NOOP("PlaybackStatus", "没有可用的音频输出，听不到声音"));
+}
 
 void PlaybackStatus::ShowSpeed(double speed) {
   // Three significant digits: 0.25, 0.5, 1.1, 2.
@@ -42,5 +46,7 @@ void PlaybackStatus::ShowStalled(bool stalled) {
             QT_TRANSLATE_NOOP("PlaybackStatus", "播放位置 2 秒没有前进：歌曲文件可能不完整或已损坏。"));
   warning_->setVisible(stalled);
 }
+
+void PlaybackStatus::ShowAudioOutputMissing(bool missing) { no_sound_->setVisible(missing); }
 
 }  // namespace app

@@ -8,8 +8,8 @@ class QStatusBar;
 namespace app {
 
 // Playback notes at the right of the status bar, beside the form's panels:
-// the lag taken off stamps and the speed while they matter, and a warning
-// about the playing song.
+// the lag taken off stamps and the speed while they matter, a warning about
+// the playing song, and that no sound can be heard.
 class PlaybackStatus {
  public:
   // The labels belong to bar.
@@ -20,11 +20,15 @@ class PlaybackStatus {
   void ShowStalled(bool stalled);
   // The lag taken off stamps; shown while it is not 0.
   void ShowLag(std::int64_t lag_ms);
+  // Says that the song plays into no sound device (see
+  // PlaybackState::no_audio_output), or hides that.
+  void ShowAudioOutputMissing(bool missing);
 
  private:
   QLabel* lag_;
   QLabel* speed_;
   QLabel* warning_;
+  QLabel* no_sound_;
   bool stalled_ = false;
 };
 

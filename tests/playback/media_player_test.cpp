@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/playback/main_context_wait.h"
+#include "tests/playback/no_sound_output.h"
 #include "tests/playback/song_files.h"
 
 namespace playback {
@@ -151,6 +152,24 @@ TEST(MediaPlayerTest, ABadAudioSinkFailsWithItsDescription) {
     EXPECT_EQ(error.report().code, lyrics::Code::kAudioOutputFailed);
     EXPECT_EQ(error.report().name, "nosuchsink sync=true");
   }
+}
+
+// Where no sound device opens, the desktop's output falls back to playing
+// into nothing, and the player says so; a sink that was asked for is no such
+// fallback.
+TEST(MediaPlayerTest, SaysWhenNoAudioOutputCouldBeOpened) {
+  const std::string song = fixtures::SongFile(AudioFormat::kWav, kSongMs).string();
+  {
+    const fixtures::NoSoundOutput no_sound;
+    MediaPlayer player("autoaudiosink");
+    player.Open(song);
+    EXPECT_TRUE(player.AudioOutputMissing());
+    player.Close();
+    EXPECT_FALSE(player.AudioOutputMissing());
+  }
+  MediaPlayer player(kTestSink);
+  player.Open(song);
+  EXPECT_FALSE(player.AudioOutputMissing());
 }
 
 }  // namespace

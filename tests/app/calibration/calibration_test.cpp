@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 
 #include "app/calibration/calibration_dialog.h"
@@ -19,6 +20,7 @@
 #include "lyrics/time_tag.h"
 #include "tests/app/scripted_prompts.h"
 #include "tests/app/window_fixture.h"
+#include "tests/playback/no_sound_output.h"
 
 namespace app_test {
 namespace {
@@ -54,6 +56,23 @@ TEST_F(CalibrationDialogTest, OffersTheMedianLagOfTheUsablePresses) {
   EXPECT_TRUE(Result().contains("测得延迟 200 ms")) << Result().toStdString();
   EXPECT_TRUE(Result().contains("14 次")) << Result().toStdString();
   EXPECT_TRUE(prompts_.errors.empty());
+}
+
+// Without an audio output the clicks cannot be heard, and the dialog says so
+// beside its start button; with one it says nothing.
+TEST(CalibrationDialogSound, SaysWhenTheClicksCannotBeHeard) {
+  for (const bool output : {true, false}) {
+    SCOPED_TRACE(output ? "an output" : "none");
+    std::optional<playback::fixtures::NoSoundOutput> no_sound;
+    if (!output) no_sound.emplace();
+    ScriptedPrompts prompts;
+    std::mt19937 random(7);
+    app::CalibrationDialog dialog(nullptr, prompts, output ? "fakesink sync=true" : "autoaudiosink", 0,
+                                  app::RandomClickTrack(random));
+    dialog.StartMeasurement();
+    EXPECT_EQ(dialog.findChild<QLabel*>("NoSoundNote")->isHidden(), output);
+    EXPECT_TRUE(prompts.errors.empty());
+  }
 }
 
 TEST_F(CalibrationDialogTest, FewerThanEightPressesKeepTheOldLag) {

@@ -15,6 +15,7 @@
 
 #include "app/base/window_icons.h"
 #include "tests/app/window_fixture.h"
+#include "tests/playback/no_sound_output.h"
 
 namespace app_test {
 namespace {
@@ -116,6 +117,24 @@ TEST_F(TransportWiringTest, ASongThatCannotOpenGivesAnErrorNamingIt) {
     EXPECT_EQ(form_->PlayState(), 0);
     EXPECT_EQ(form_->windowTitle(), "Tarvelo");
   }
+}
+
+// On a machine without a sound device the song plays silently on its clock:
+// the status bar says that nothing can be heard. Where sound goes somewhere,
+// it says nothing.
+TEST_F(TransportWiringTest, NoAudioOutputIsNotedInTheStatusBar) {
+  LoadSong(TestSong());
+  EXPECT_TRUE(form_->findChild<QLabel*>("NoSoundNote")->isHidden());
+
+  const playback::fixtures::NoSoundOutput no_sound;
+  auto prompts = std::make_unique<ScriptedPrompts>();
+  prompts->open_answers.push_back(QString::fromStdString(TestSong().string()));
+  TForm1 silent("autoaudiosink", std::move(prompts));
+  silent.MP31->trigger();
+  EXPECT_EQ(silent.PlayState(), 1);
+  const QLabel* note = silent.findChild<QLabel*>("NoSoundNote");
+  EXPECT_FALSE(note->isHidden());
+  EXPECT_EQ(note->text(), "没有可用的音频输出，听不到声音");
 }
 
 }  // namespace
