@@ -49,13 +49,13 @@ void SongAnalysisController::Stop() {
 // the reason shows in the view and the song plays on.
 void SongAnalysisController::Poll() {
   if (!analysis_->Finished()) {
-    view_.ShowAnalysing(analysis_->Progress(), analysis_->PeaksFrom(0));
+    view_.ShowAnalysing(analysis_->Progress(), analysis_->PeaksFrom(view_.Peaks().size()));
     return;
   }
   poll_timer_->stop();
   try {
     analysis::AudioAnalysis result = analysis_->Result();
-    view_.ShowPeaks(std::move(result.peaks));
+    view_.ShowPeaks(std::move(result.peaks), result.cut_short);
     emit OnsetsFound(result.onsets_ms);
   } catch (const std::exception& error) {
     view_.ShowFailure(lyrics::ReportOf(error));

@@ -18,9 +18,11 @@ namespace app {
 class WaveformView;
 
 // Owns the analysis of the song loaded last and hands what it has to the view
-// ten times a second: progress and the peaks so far, then all the peaks or why
-// there are none, and the song's onsets to whoever wants them. A new song or the end of the controller cancels the one
-// before, so its peaks never reach the view.
+// ten times a second: progress and the peaks decoded since the last time
+// (never all of them again: a long song has millions), then all the peaks or
+// why there are none, and the song's onsets to whoever wants them. A new song
+// or the end of the controller cancels the one before, so its peaks never
+// reach the view.
 class SongAnalysisController : public QObject {
   Q_OBJECT
 

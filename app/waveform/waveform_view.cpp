@@ -81,12 +81,20 @@ void WaveformView::ShowNoSong() {
   FollowPlayhead();
 }
 
-void WaveformView::ShowAnalysing(double progress, analysis::PeakBuckets peaks_so_far) {
+void WaveformView::ShowAnalysing(double progress, const analysis::PeakBuckets& new_peaks) {
   progress_ = progress;
-  SetPeaks(Analysis::kRunning, std::move(peaks_so_far));
+  if (analysis_ != Analysis::kRunning) SetPeaks(Analysis::kRunning, {});
+  if (new_peaks.size() == 0) return;
+  peaks_.min.insert(peaks_.min.end(), new_peaks.min.begin(), new_peaks.min.end());
+  peaks_.max.insert(peaks_.max.end(), new_peaks.max.begin(), new_peaks.max.end());
+  overview_peaks_ = QImage();
+  update();
 }
 
-void WaveformView::ShowPeaks(analysis::PeakBuckets peaks) { SetPeaks(Analysis::kDone, std::move(peaks)); }
+void WaveformView::ShowPeaks(analysis::PeakBuckets peaks, bool cut_short) {
+  SetPeaks(Analysis::kDone, std::move(peaks));
+  cut_short_ = cut_short;
+}
 
 void WaveformView::ShowFailure(lyrics::Report reason) {
   failure_reason_ = std::move(reason);
@@ -102,6 +110,7 @@ QString WaveformView::Failure() const {
 void WaveformView::SetPeaks(Analysis state, analysis::PeakBuckets peaks) {
   analysis_ = state;
   peaks_ = std::move(peaks);
+  cut_short_ = false;
   overview_peaks_ = QImage();
   update();
 }
@@ -144,6 +153,10 @@ void WaveformView::PaintOverview(QPainter& painter) {
     painter.fillRect(QRect(area.left(), area.top(), static_cast<int>(area.width() * progress_), area.height()),
                      kProgressColor);
     PaintNotice(painter, area, tr("正在分析波形 %1%").arg(static_cast<int>(progress_ * 100)));
+  }
+  if (cut_short_) {
+    const auto minutes = static_cast<std::int64_t>(peaks_.size()) * analysis::PeakBuckets::kBucketMs / 60'000;
+    PaintNotice(painter, area, tr("歌曲太长，波形只显示前 %1 分钟").arg(minutes));
   }
   if (length_ms_ <= 0) return;
   const TimeAxis axis = OverviewAxis();

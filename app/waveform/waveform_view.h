@@ -47,10 +47,13 @@ class WaveformView : public QWidget {
   void SetPlaying(bool playing);
 
   // What the analysis has to show: nothing yet, part of the peaks, all of
-  // them, or why there are none.
+  // them, or why there are none. While it runs, each call brings the peaks
+  // decoded since the last, added to those shown.
   void ShowNoSong();
-  void ShowAnalysing(double progress, analysis::PeakBuckets peaks_so_far);
-  void ShowPeaks(analysis::PeakBuckets peaks);
+  void ShowAnalysing(double progress, const analysis::PeakBuckets& new_peaks);
+  // cut_short: the analysis stopped at its ceiling, so the peaks cover only
+  // the song's beginning; the view says so.
+  void ShowPeaks(analysis::PeakBuckets peaks, bool cut_short = false);
   // reason: as playback/ reported it; worded in the interface language at each paint.
   void ShowFailure(lyrics::Report reason);
 
@@ -105,6 +108,7 @@ class WaveformView : public QWidget {
   double progress_ = 0;
   analysis::PeakBuckets peaks_;
   lyrics::Report failure_reason_;
+  bool cut_short_ = false;
   // The whole-song row's peaks, drawn again only when they or the size change.
   QImage overview_peaks_;
 

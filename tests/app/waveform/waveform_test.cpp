@@ -8,7 +8,9 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <fstream>
+#include <vector>
 
 #include "app/waveform/song_analysis_controller.h"
 #include "app/waveform/tag_markers.h"
@@ -141,6 +143,37 @@ TEST(SongAnalysisController, ASongTheAnalysisCannotReadShowsWhyInTheView) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Failure().isEmpty(); }, 30'000));
   EXPECT_TRUE(view.Failure().startsWith("无法分析波形：")) << view.Failure().toStdString();
   EXPECT_GT(view.Failure().size(), QString("无法分析波形：").size());
+}
+
+// While the analysis runs the view is handed only the peaks decoded since
+// the last poll: what it shows is always the beginning of the song's peaks,
+// nothing lost and nothing twice.
+TEST(SongAnalysisController, PeaksArriveInPiecesWithoutGapsOrRepeats) {
+  QTemporaryDir dir;
+  const std::string song = dir.filePath("bursts.wav").toStdString();
+  std::vector<int> starts_ms;
+  for (int at_ms = 0; at_ms < 180'000; at_ms += 700) starts_ms.push_back(at_ms);
+  playback::fixtures::WriteToneBurstsWav(song, starts_ms, 300, 180'000);
+  app::WaveformView view;
+  app::SongAnalysisController controller(view, nullptr);
+  controller.Start(song);
+  std::vector<analysis::PeakBuckets> shown;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        if (!view.PeaksComplete() && (shown.empty() || shown.back().size() != view.Peaks().size())) {
+          shown.push_back(view.Peaks());
+        }
+        return view.PeaksComplete();
+      },
+      30'000));  // a generous ceiling, not a speed goal
+  const analysis::PeakBuckets& all = view.Peaks();
+  ASSERT_EQ(all.size(), 180'000U / analysis::PeakBuckets::kBucketMs);
+  EXPECT_GE(shown.size(), 2U) << "the view was shown part of the peaks too seldom to tell";
+  for (const analysis::PeakBuckets& part : shown) {
+    ASSERT_LE(part.size(), all.size());
+    EXPECT_TRUE(std::equal(part.max.begin(), part.max.end(), all.max.begin())) << part.size();
+    EXPECT_TRUE(std::equal(part.min.begin(), part.min.end(), all.min.begin())) << part.size();
+  }
 }
 
 TEST_F(WaveformTest, TheMediaMenuHidesAndShowsTheViewAndThePreviewKeepsIt) {
