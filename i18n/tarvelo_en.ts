@@ -328,6 +328,10 @@
         <source>播放位置 2 秒没有前进：歌曲文件可能不完整或已损坏。</source>
         <translation>The playing position has not moved for 2 seconds: the song file may be incomplete or damaged.</translation>
     </message>
+    <message>
+        <source>没有可用的音频输出，听不到声音</source>
+        <translation>No audio output available: nothing can be heard</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -674,6 +678,10 @@ Press F2 or Space the moment you hear each one.</translation>
         <source>按键时间波动 ±%1 ms，超过 %2 ms：这些按键没有跟上咔嗒声，原来的数值不变。可以再试一次。</source>
         <translation>The presses scatter by ±%1 ms, more than %2 ms: they did not follow the clicks, so the old value stays. You can try again.</translation>
     </message>
+    <message>
+        <source>没有可用的音频输出，听不到咔嗒声：请在标记闪亮时按键，或先选择声音输出设备。</source>
+        <translation>No audio output is available, so the clicks cannot be heard: press when the mark flashes, or choose a sound output device first.</translation>
+    </message>
 </context>
 <context>
     <name>app::ContactDialog</name>
@@ -898,6 +906,10 @@ Press F2 or Space the moment you hear each one.</translation>
     <message>
         <source>载入音乐后在此显示波形</source>
         <translation>The waveform shows here once music is loaded</translation>
+    </message>
+    <message>
+        <source>歌曲太长，波形只显示前 %1 分钟</source>
+        <translation>Song too long: the waveform shows its first %1 minutes only</translation>
     </message>
 </context>
 <context>

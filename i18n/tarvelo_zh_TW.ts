@@ -328,6 +328,10 @@
         <source>播放位置 2 秒没有前进：歌曲文件可能不完整或已损坏。</source>
         <translation>播放位置 2 秒沒有前進：歌曲檔可能不完整或已損毀。</translation>
     </message>
+    <message>
+        <source>没有可用的音频输出，听不到声音</source>
+        <translation>沒有可用的音訊輸出，聽不到聲音</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -673,6 +677,10 @@
         <source>按键时间波动 ±%1 ms，超过 %2 ms：这些按键没有跟上咔嗒声，原来的数值不变。可以再试一次。</source>
         <translation>按鍵時間波動 ±%1 ms，超過 %2 ms：這些按鍵沒有跟上喀噠聲，原來的數值不變。可以再試一次。</translation>
     </message>
+    <message>
+        <source>没有可用的音频输出，听不到咔嗒声：请在标记闪亮时按键，或先选择声音输出设备。</source>
+        <translation>沒有可用的音訊輸出，聽不到喀噠聲：請在標記閃亮時按鍵，或先選擇聲音輸出裝置。</translation>
+    </message>
 </context>
 <context>
     <name>app::ContactDialog</name>
@@ -895,6 +903,10 @@
     <message>
         <source>载入音乐后在此显示波形</source>
         <translation>載入音樂後會在此顯示波形</translation>
+    </message>
+    <message>
+        <source>歌曲太长，波形只显示前 %1 分钟</source>
+        <translation>歌曲太長，波形只顯示前 %1 分鐘</translation>
     </message>
 </context>
 <context>
