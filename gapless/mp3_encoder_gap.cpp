@@ -84,7 +84,9 @@ std::optional<FrameHeader> ReadFrameHeader(Bytes bytes) {
   const auto index = static_cast<std::size_t>(bitrate_index);
   const int bits_per_second = (header.mpeg1 ? kMpeg1Kbps[index] : kMpeg2Kbps[index]) * 1000;
   const int padding = (bytes[2] >> 1) & 1;
-  header.frame_bytes = static_cast<std::size_t>((header.mpeg1 ? 144 : 72) * bits_per_second / header.sample_rate + padding);
+  // At most 144 * 320000 / 32000 + 1 = 1441 bytes: no overflow in int.
+  const int frame_bytes = (header.mpeg1 ? 144 : 72) * bits_per_second / header.sample_rate + padding;
+  header.frame_bytes = static_cast<std::size_t>(frame_bytes);
   return header;
 }
 
