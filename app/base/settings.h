@@ -28,9 +28,10 @@ class Settings {
   static QString DefaultFilePath();
   QString FilePath() const;
 
-  // Why the file as found was not used (unreadable or not INI), for the status
-  // bar; empty when it was fine or absent. Such a file is set aside as
-  // "<name>.bad" where possible and Tarvelo starts from its defaults.
+  // Why the file as found was not used (unreadable, not a regular file, or not
+  // the INI text Tarvelo writes), for the status bar; empty when it was fine or
+  // absent. Such a file is set aside as "<name>.bad" where possible and Tarvelo
+  // starts from its defaults.
   QString Problem() const;
 
   // The interface language as a locale name ("zh_CN", "zh_TW", "en"); empty
@@ -54,11 +55,17 @@ class Settings {
   void SetText(const QString& key, const QString& value);
 
  private:
+  enum class FileProblem { kNone, kUnreadable, kNotAFile, kDamaged };
+
   void Open();
+  // Looks at the file before QSettings does: QSettings opens a FIFO blocking
+  // for ever, and reads any bytes as settings.
+  FileProblem Inspect() const;
+  void SetAside() const;
   void Store(const QString& key, const QVariant& value);
 
   QString file_path_;
-  QSettings::Status status_ = QSettings::NoError;
+  FileProblem problem_ = FileProblem::kNone;
   std::unique_ptr<QSettings> store_;
 };
 

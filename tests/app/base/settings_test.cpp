@@ -5,7 +5,16 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
 
 #include "app/base/settings.h"
 
@@ -77,6 +86,46 @@ TEST_F(SettingsTest, ADamagedFileIsSetAsideAndTheDefaultsApply) {
   const Settings again(FilePath());
   EXPECT_TRUE(again.Problem().isEmpty());
   EXPECT_EQ(again.Language(), "en");
+}
+
+// Whatever does not read back as the settings Tarvelo writes is set aside,
+// not half-read and rewritten on the first change.
+TEST_F(SettingsTest, AnythingButTarvelosOwnTextIsSetAside) {
+  struct DamageCase {
+    const char* name;
+    QByteArray bytes;
+  };
+  const DamageCase cases[] = {
+      {"random bytes", QByteArray::fromHex("8f3a21c4e9007b5d1e6ff2a9c3b8d4e1")},
+      {"text without keys", "language en\nrecent a.lrc\n"},
+      {"not UTF-8", "[interface]\nlanguage=\xb7\xb1\xcc\xe5\n"},
+  };
+  for (const DamageCase& damage : cases) {
+    SCOPED_TRACE(damage.name);
+    QFile::remove(FilePath() + ".bad");
+    WriteFile(damage.bytes);
+    const Settings settings(FilePath());
+    EXPECT_TRUE(settings.Problem().contains(FilePath())) << settings.Problem().toStdString();
+    EXPECT_TRUE(QFile::exists(FilePath() + ".bad"));
+    EXPECT_FALSE(QFile::exists(FilePath()));
+  }
+}
+
+// QSettings would open a FIFO and wait for a writer for ever: it is set aside
+// without being opened, and start-up goes on.
+TEST_F(SettingsTest, AFifoInThePlaceOfTheFileIsSetAsideWithoutBlocking) {
+  QDir().mkpath(dir_.path() + "/tarvelo");
+  ASSERT_EQ(::mkfifo(FilePath().toLocal8Bit().constData(), 0600), 0);
+  auto opened = std::async(std::launch::async, [this] { return Settings(FilePath()).Problem(); });
+  if (opened.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+    // Let the blocked open go, so the test can end and say why.
+    const int writer = ::open(FilePath().toLocal8Bit().constData(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) ::close(writer);
+    FAIL() << "opening the settings blocked on the FIFO";
+  }
+  EXPECT_TRUE(opened.get().contains(FilePath()));
+  EXPECT_TRUE(QFileInfo(FilePath() + ".bad").exists());
+  EXPECT_FALSE(QFileInfo::exists(FilePath()));
 }
 
 // A folder where the file should be can be neither read nor replaced: the
