@@ -23,6 +23,19 @@ void PreferMpg123ForMp3() {
   if (feature) gst_plugin_feature_set_rank(feature.get(), GST_RANK_PRIMARY);
 }
 
+// aiffparse (plugins-bad 1.22) stops for good when playbin flushes it during
+// the paused preroll a song opens with, so AIFF never gets ready to play.
+// libav's AIFF demuxer prerolls; where it is installed it takes over.
+void PreferLibavForAiff() {
+  const std::unique_ptr<GstPluginFeature, GstObjectUnref> libav(
+      gst_registry_lookup_feature(gst_registry_get(), "avdemux_aiff"));
+  const std::unique_ptr<GstPluginFeature, GstObjectUnref> parser(
+      gst_registry_lookup_feature(gst_registry_get(), "aiffparse"));
+  if (!libav || !parser) return;
+  gst_plugin_feature_set_rank(libav.get(), GST_RANK_PRIMARY);
+  gst_plugin_feature_set_rank(parser.get(), GST_RANK_NONE);
+}
+
 // What every song loads on its first use: playbin with its type finders and
 // converters, the tempo filter, the audio outputs autoaudiosink tries, and
 // the parsers and decoders of MP3 and WAV. Rarer formats (WMA's libav, MIDI's
@@ -41,6 +54,7 @@ void Start() {
         {.code = lyrics::Code::kGStreamerInitFailed, .text = error ? error->message : "unknown error"});
   }
   PreferMpg123ForMp3();
+  PreferLibavForAiff();
   // A plugin that is missing fails later, where its element is made, with
   // the reason the user needs.
   for (const char* name : kCommonPlugins) {

@@ -11,12 +11,16 @@ const QStringList& LyricExtensions() {
   return extensions;
 }
 
-// What Debian's GStreamer plays with the plugin packages Tarvelo depends on.
+// What Debian's GStreamer plays with the plugin packages Tarvelo depends on:
+// base and good (MP3, WAV, FLAC, Ogg, MP4, WavPack), bad (AIFF, MIDI, AAC by
+// faad) and libav (WMA, ALAC, Monkey's Audio).
 const QStringList& MusicExtensions() {
   static const QStringList extensions = {
-      QStringLiteral("mp3"), QStringLiteral("wav"),  QStringLiteral("wma"), QStringLiteral("mid"),
-      QStringLiteral("asf"), QStringLiteral("midi"), QStringLiteral("ogg"), QStringLiteral("oga"),
-      QStringLiteral("opus"), QStringLiteral("flac")};
+      QStringLiteral("mp3"),  QStringLiteral("wav"),  QStringLiteral("wma"),  QStringLiteral("mid"),
+      QStringLiteral("asf"),  QStringLiteral("midi"), QStringLiteral("ogg"),  QStringLiteral("oga"),
+      QStringLiteral("opus"), QStringLiteral("flac"), QStringLiteral("m4a"),  QStringLiteral("mp4"),
+      QStringLiteral("aac"),  QStringLiteral("aif"),  QStringLiteral("aiff"), QStringLiteral("ape"),
+      QStringLiteral("wv")};
   return extensions;
 }
 

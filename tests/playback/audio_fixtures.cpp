@@ -34,6 +34,16 @@ std::string EncoderDescription(AudioFormat format) {
       return "avenc_wmav2 ! asfmux packet-size=3200";
     case AudioFormat::kAsf:
       return "avenc_wmav2 ! asfmux";
+    case AudioFormat::kM4a:
+      return "avenc_aac ! mp4mux";
+    case AudioFormat::kAlac:
+      return "avenc_alac ! mp4mux";
+    case AudioFormat::kAac:
+      return "avenc_aac ! aacparse ! audio/mpeg,stream-format=adts";
+    case AudioFormat::kAiff:
+      return "aiffmux";
+    case AudioFormat::kWavPack:
+      return "wavpackenc";
     case AudioFormat::kMidi:
       break;
   }
@@ -218,6 +228,11 @@ std::string Extension(AudioFormat format) {
     case AudioFormat::kWma: return "wma";
     case AudioFormat::kAsf: return "asf";
     case AudioFormat::kMidi: return "mid";
+    case AudioFormat::kM4a: return "m4a";
+    case AudioFormat::kAlac: return "mp4";
+    case AudioFormat::kAac: return "aac";
+    case AudioFormat::kAiff: return "aiff";
+    case AudioFormat::kWavPack: return "wv";
   }
   throw std::logic_error("unknown audio format");
 }

@@ -8,20 +8,23 @@
 namespace playback::fixtures {
 
 // The song types Tarvelo plays. Files are made on the spot, a few seconds
-// each, so no audio is committed or downloaded.
-enum class AudioFormat { kMp3, kWav, kWma, kAsf, kMidi };
+// each, so no audio is committed or downloaded. Monkey's Audio (.ape) is
+// missing: Debian has no encoder for it.
+enum class AudioFormat { kMp3, kWav, kWma, kAsf, kMidi, kM4a, kAlac, kAac, kAiff, kWavPack };
 
-inline constexpr std::array<AudioFormat, 5> kAllFormats = {
-    AudioFormat::kMp3, AudioFormat::kWav, AudioFormat::kWma, AudioFormat::kAsf,
-    AudioFormat::kMidi};
+inline constexpr std::array<AudioFormat, 10> kAllFormats = {
+    AudioFormat::kMp3, AudioFormat::kWav,  AudioFormat::kWma, AudioFormat::kAsf,  AudioFormat::kMidi,
+    AudioFormat::kM4a, AudioFormat::kAlac, AudioFormat::kAac, AudioFormat::kAiff, AudioFormat::kWavPack};
 
-// "mp3", "wav", "wma", "asf", "mid".
+// "mp3", "wav", "wma", "asf", "mid", "m4a" (AAC), "mp4" (ALAC), "aac" (ADTS),
+// "aiff", "wv".
 std::string Extension(AudioFormat format);
 
 // Writes dir/tone_<duration_ms>ms.<extension>: a sine tone encoded by
-// GStreamer (PCM wav, WMA v2 in ASF for wma and asf, and a constant-bitrate
+// GStreamer (PCM wav and aiff, WMA v2 in ASF for wma and asf, a constant-bitrate
 // mp3 without a Xing header, whose length is known only once it has played a
-// moment), or for MIDI a type-0 file of piano notes. Returns its path; throws
+// moment, AAC in MP4 and in ADTS, ALAC in MP4, WavPack), or for MIDI a type-0
+// file of piano notes. Returns its path; throws
 // std::runtime_error when it cannot be made.
 std::filesystem::path MakeToneFile(const std::filesystem::path& dir, AudioFormat format,
                                    int duration_ms);

@@ -78,10 +78,13 @@ Span SoundingSpan(const analysis::PeakBuckets& peaks) {
 // record, so every decoder plays it (GStreamer's, and so Tarvelo's player,
 // and ffmpeg's alike; the waveform then lines up with what the player plays).
 // mp3: LAME's 576 samples of encoder delay plus the decoder's 529, at 48 kHz.
-// WMA v2: one frame of 2048 samples at 48 kHz.
+// WMA v2: one frame of 2048 samples at 48 kHz. AAC (libav's encoder, in MP4
+// and in ADTS alike): 1024 samples of priming.
 std::int64_t CodecDelayMs(AudioFormat format) {
   switch (format) {
     case AudioFormat::kMp3: return (576 + 529) / 48;
+    case AudioFormat::kM4a:
+    case AudioFormat::kAac: return 1024 / 48;
     case AudioFormat::kWma:
     case AudioFormat::kAsf: return 2048 / 48;
     default: return 0;
