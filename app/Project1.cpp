@@ -1,26 +1,23 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <optional>
 
 #include "app/Unit1.h"
 #include "app/base/app_info.h"
 #include "app/files/command_line.h"
 #include "app/language/language_manager.h"
+#include "app/song_tags/song_lyrics_batch.h"
 
 namespace {
 
-// --help and --version answer on a terminal without a display, in the
-// terminal's language.
-app::CommandLine ReadCommandLine(int& argc, char* argv[]) {
+// --help, --version, --embed and --extract answer on a terminal without a
+// display, in the terminal's language: the exit status, or nullopt when the
+// window is to open with files.
+std::optional<int> AnswerInTerminal(int& argc, char* argv[], app::FilesToOpen& files) {
   const QCoreApplication terminal(argc, argv);
   const app::LanguageManager language(app::SystemLanguage());
-  return app::ParseCommandLine(QCoreApplication::arguments());
-}
-
-}  // namespace
-
-int main(int argc, char* argv[]) {
-  const app::CommandLine command_line = ReadCommandLine(argc, argv);
+  const app::CommandLine command_line = app::ParseCommandLine(QCoreApplication::arguments());
   switch (command_line.action) {
     case app::CommandLine::Action::kPrintAndExit:
       std::fputs(command_line.output.toLocal8Bit().constData(), stdout);
@@ -28,14 +25,27 @@ int main(int argc, char* argv[]) {
     case app::CommandLine::Action::kFailAndExit:
       std::fputs(command_line.output.toLocal8Bit().constData(), stderr);
       return 1;
+    case app::CommandLine::Action::kEmbedLyrics:
+      return app::EmbedLyricsFile(command_line.lyrics_path, command_line.song_path, stderr);
+    case app::CommandLine::Action::kExtractLyrics:
+      return app::ExtractLyrics(command_line.song_path, command_line.out_path, stdout, stderr);
     case app::CommandLine::Action::kOpenWindow: break;
   }
+  files = command_line.files;
+  return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  app::FilesToOpen files;
+  if (const std::optional<int> status = AnswerInTerminal(argc, argv, files)) return *status;
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tarvelo"));
   QApplication::setApplicationVersion(app::Version());
   QGuiApplication::setDesktopFileName(QStringLiteral(TARVELO_APP_ID));
   TForm1 Form1;
   Form1.show();
-  Form1.OpenFiles(command_line.files);
+  Form1.OpenFiles(files);
   return QApplication::exec();
 }
