@@ -32,6 +32,22 @@
         <source>歌词 (%1) 或歌曲 (%2)，顺序不限。</source>
         <translation>Lyrics (%1) or songs (%2), in any order.</translation>
     </message>
+    <message>
+        <source>用法：tarvelo --embed 歌词 歌曲</source>
+        <translation>Usage: tarvelo --embed LYRICS SONG</translation>
+    </message>
+    <message>
+        <source>用法：tarvelo --extract 歌曲 [输出.lrc]</source>
+        <translation>Usage: tarvelo --extract SONG [OUT.lrc]</translation>
+    </message>
+    <message>
+        <source>tarvelo --embed 歌词 歌曲：把歌词文件写入歌曲的标签，不打开窗口。</source>
+        <translation>tarvelo --embed LYRICS SONG: writes the lyric file into the song&apos;s tags, without a window.</translation>
+    </message>
+    <message>
+        <source>tarvelo --extract 歌曲 [输出.lrc]：取出歌曲标签中的歌词（未给输出文件时写到标准输出），不打开窗口。</source>
+        <translation>tarvelo --extract SONG [OUT.lrc]: writes the lyrics in the song&apos;s tags to OUT.lrc (standard output when it is missing), without a window.</translation>
+    </message>
 </context>
 <context>
     <name>CoreText</name>
@@ -372,6 +388,45 @@
             <numerusform>and %n more</numerusform>
             <numerusform>and %n more</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>SongTags</name>
+    <message>
+        <source>Tarvelo 不能读写这种文件的标签</source>
+        <translation>Tarvelo cannot read or write the tags of this kind of file</translation>
+    </message>
+    <message>
+        <source>歌曲属于用户 %1、组 %2，写入后的文件无法保留这个所有者和组，歌曲未改动</source>
+        <translation>the song belongs to user %1, group %2, which the written file could not keep; the song is unchanged</translation>
+    </message>
+    <message>
+        <source>内容不是这种格式的歌曲，或已损坏，歌曲未改动</source>
+        <translation>its content is not a song of this format, or is damaged; the song is unchanged</translation>
+    </message>
+    <message>
+        <source>文件不完整（在格式所说的结尾之前就结束了），歌曲未改动</source>
+        <translation>the file is cut short (it ends before its format says it does); the song is unchanged</translation>
+    </message>
+    <message>
+        <source>写入失败（%1），歌曲未改动</source>
+        <translation>writing failed (%1); the song is unchanged</translation>
+    </message>
+    <message>
+        <source>写入的副本读回时与写入的内容不符，歌曲未改动</source>
+        <translation>the written copy did not read back as written; the song is unchanged</translation>
+    </message>
+    <message>
+        <source>歌曲已写入，但其所在文件夹未能写入磁盘（%1）</source>
+        <translation>the song was written, but its folder could not be flushed to disk (%1)</translation>
+    </message>
+    <message>
+        <source>无法处理歌曲“%1”的标签：%2</source>
+        <translation>Cannot handle the tags of the song “%1”: %2</translation>
+    </message>
+    <message>
+        <source>歌曲“%1”的标签中没有歌词</source>
+        <translation>The tags of the song “%1” hold no lyrics</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,22 @@
         <source>歌词 (%1) 或歌曲 (%2)，顺序不限。</source>
         <translation>歌詞 (%1) 或歌曲 (%2)，順序不限。</translation>
     </message>
+    <message>
+        <source>用法：tarvelo --embed 歌词 歌曲</source>
+        <translation>用法：tarvelo --embed 歌詞 歌曲</translation>
+    </message>
+    <message>
+        <source>用法：tarvelo --extract 歌曲 [输出.lrc]</source>
+        <translation>用法：tarvelo --extract 歌曲 [輸出.lrc]</translation>
+    </message>
+    <message>
+        <source>tarvelo --embed 歌词 歌曲：把歌词文件写入歌曲的标签，不打开窗口。</source>
+        <translation>tarvelo --embed 歌詞 歌曲：把歌詞檔寫入歌曲的標籤，不開啟視窗。</translation>
+    </message>
+    <message>
+        <source>tarvelo --extract 歌曲 [输出.lrc]：取出歌曲标签中的歌词（未给输出文件时写到标准输出），不打开窗口。</source>
+        <translation>tarvelo --extract 歌曲 [輸出.lrc]：取出歌曲標籤中的歌詞（未給輸出檔時寫到標準輸出），不開啟視窗。</translation>
+    </message>
 </context>
 <context>
     <name>CoreText</name>
@@ -371,6 +387,45 @@
         <translation>
             <numerusform>另有 %n 處</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>SongTags</name>
+    <message>
+        <source>Tarvelo 不能读写这种文件的标签</source>
+        <translation>Tarvelo 不能讀寫這種檔案的標籤</translation>
+    </message>
+    <message>
+        <source>歌曲属于用户 %1、组 %2，写入后的文件无法保留这个所有者和组，歌曲未改动</source>
+        <translation>歌曲屬於使用者 %1、群組 %2，寫入後的檔案無法保留這個擁有者和群組，歌曲未改動</translation>
+    </message>
+    <message>
+        <source>内容不是这种格式的歌曲，或已损坏，歌曲未改动</source>
+        <translation>內容不是這種格式的歌曲，或已損壞，歌曲未改動</translation>
+    </message>
+    <message>
+        <source>文件不完整（在格式所说的结尾之前就结束了），歌曲未改动</source>
+        <translation>檔案不完整（在格式所說的結尾之前就結束了），歌曲未改動</translation>
+    </message>
+    <message>
+        <source>写入失败（%1），歌曲未改动</source>
+        <translation>寫入失敗（%1），歌曲未改動</translation>
+    </message>
+    <message>
+        <source>写入的副本读回时与写入的内容不符，歌曲未改动</source>
+        <translation>寫入的副本讀回時與寫入的內容不符，歌曲未改動</translation>
+    </message>
+    <message>
+        <source>歌曲已写入，但其所在文件夹未能写入磁盘（%1）</source>
+        <translation>歌曲已寫入，但其所在資料夾未能寫入磁碟（%1）</translation>
+    </message>
+    <message>
+        <source>无法处理歌曲“%1”的标签：%2</source>
+        <translation>無法處理歌曲「%1」的標籤：%2</translation>
+    </message>
+    <message>
+        <source>歌曲“%1”的标签中没有歌词</source>
+        <translation>歌曲「%1」的標籤中沒有歌詞</translation>
     </message>
 </context>
 <context>

@@ -62,7 +62,7 @@ int ExtractLyrics(const QString& song_path, const QString& out_path, std::FILE* 
   const int reported = Reporting(errors, [&] {
     const std::optional<tags::EmbeddedLyrics> lyrics = tags::ReadSongTags(ToPath(song_path)).lyrics;
     if (!lyrics) {
-      status = Fail(errors, Tr("歌曲“%1”的标签中没有歌词").arg(song_path));
+      status = Fail(errors, Tr(QT_TRANSLATE_NOOP("SongTags", "歌曲“%1”的标签中没有歌词")).arg(song_path));
       return;
     }
     const std::string text = lyrics::DecodeText(lyrics->bytes).utf8;
