@@ -75,7 +75,7 @@ TimedLyrics ReadSrt(std::string_view text) {
   TimedLyrics lyrics;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (IsBlank(lines[i])) continue;
-    if (IsCueNumber(lines[i]) && i + 1 < lines.size() && lines[i + 1].find("-->") != std::string::npos) ++i;
+    if (IsCueNumber(lines[i]) && i + 1 < lines.size()) ++i;  // the cue's number; its times come next
     const std::optional<CueTimes> times = ReadCueTimes(lines[i]);
     if (!times) throw FormatError(FormatErrorCode::kBadTime, i + 1);
     std::vector<std::string> texts;

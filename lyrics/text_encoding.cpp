@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "lyrics/error.h"
 #include "lyrics/iconv_converter.h"
@@ -140,6 +141,27 @@ std::string EncodeText(std::string_view utf8, TextEncoding encoding) {
                  .text = std::string(character),
                  .number = CodePointOf(character)});
   }
+}
+
+std::vector<UnencodableLine> UnencodableLines(const SheetLines& lines, TextEncoding encoding) {
+  std::optional<IconvConverter> converter;
+  if (!IsUtf8(encoding)) converter.emplace(IconvName(encoding), "UTF-8");
+  std::vector<UnencodableLine> unencodable;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    std::size_t bad = std::min(line.find('\0'), FirstInvalidUtf8(line));
+    if (bad == std::string::npos && converter) {
+      try {
+        converter->Convert(line);
+      } catch (const ConversionError& e) {
+        bad = e.offset();
+      }
+    }
+    if (bad == std::string::npos) continue;
+    const std::string_view character = CharacterAt(line, bad);
+    unencodable.push_back({i, std::string(character.empty() ? line.substr(bad, 1) : character)});
+  }
+  return unencodable;
 }
 
 std::string EncodingName(std::string_view utf8, TextEncoding encoding) {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lyrics/lyric_lines.h"
 #include "lyrics/report.h"
 
 namespace lyrics {
@@ -29,6 +30,19 @@ DecodedText DecodeText(std::string_view bytes);
 // lyrics::Error naming the first character the encoding cannot hold, and for
 // text holding U+0000, which would not load back.
 std::string EncodeText(std::string_view utf8, TextEncoding encoding);
+
+// A line holding a character the encoding cannot hold, and the first such
+// character (a NUL, which no lyric file may hold, counts as one).
+struct UnencodableLine {
+  std::size_t line_index;  // into the lines
+  std::string character;   // its UTF-8 bytes, or the byte that is no UTF-8
+
+  bool operator==(const UnencodableLine&) const = default;
+};
+
+// Every line EncodeText would refuse in this encoding, in order, so that a
+// save can name them all before it writes anything.
+std::vector<UnencodableLine> UnencodableLines(const SheetLines& lines, TextEncoding encoding);
 
 // The name written in an "[encoding:...]" line for text written in this encoding,
 // e.g. "utf-8", "gbk".

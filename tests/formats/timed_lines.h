@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +40,28 @@ inline TimedLine Translated(TimedLine line, std::string translation, std::string
 inline TimedLine Sung(TimedLine line, std::string agent) {
   line.agent = std::move(agent);
   return line;
+}
+
+// Readable test failures.
+inline void PrintTo(const TimedLine& line, std::ostream* out) {
+  *out << "\n  [" << line.start_ms << "-" << (line.end_ms ? std::to_string(*line.end_ms) : "?") << "]";
+  if (line.words.empty()) *out << " \"" << line.text << "\"";
+  for (const TimedWord& word : line.words) {
+    *out << " \"" << word.text << "\"(" << word.start_ms << "-" << (word.end_ms ? std::to_string(*word.end_ms) : "?") << ")";
+  }
+  if (!line.translation.empty()) *out << " tr=\"" << line.translation << "\"";
+  if (!line.romanization.empty()) *out << " ro=\"" << line.romanization << "\"";
+  if (!line.agent.empty()) *out << " agent=" << line.agent;
+  if (line.background) *out << " bg";
+}
+
+inline void PrintTo(const TimedLyrics& lyrics, std::ostream* out) {
+  *out << "ti=\"" << lyrics.title << "\" ar=\"" << lyrics.artist << "\" al=\"" << lyrics.album << "\" by=\"" << lyrics.editor << "\"";
+  for (const Credit& credit : lyrics.credits) {
+    *out << "\n  credit " << credit.ms << ":";
+    for (const std::string& part : credit.parts) *out << " \"" << part << "\"";
+  }
+  for (const TimedLine& line : lyrics.lines) PrintTo(line, out);
 }
 
 }  // namespace formats

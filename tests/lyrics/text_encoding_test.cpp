@@ -113,6 +113,17 @@ TEST(TextEncoding, RefusesToWriteNulAndNamesItsLine) {
   }
 }
 
+// A save names every line it cannot write before it writes anything.
+TEST(TextEncoding, NamesEveryLineTheEncodingCannotHold) {
+  const SheetLines lines = {"歌词", "ok \xEE\x9E\x8D and \xEE\x9E\x8E", "fine 😀", "tw\0o"s, "bad \xB8"};
+  EXPECT_EQ(UnencodableLines(lines, TextEncoding::kGb18030),
+            (std::vector<UnencodableLine>{{1, "\xEE\x9E\x8D"}, {3, "\0"s}, {4, "\xB8"}}));
+  for (const TextEncoding encoding : {TextEncoding::kUtf8, TextEncoding::kUtf8Bom, TextEncoding::kUtf16LeBom}) {
+    EXPECT_EQ(UnencodableLines(lines, encoding), (std::vector<UnencodableLine>{{3, "\0"s}, {4, "\xB8"}}));
+  }
+  EXPECT_TRUE(UnencodableLines({"歌词", ""}, TextEncoding::kGb18030).empty());
+}
+
 TEST(TextEncoding, NameSaysWhatIsActuallyWritten) {
   EXPECT_EQ(EncodingName("歌词", TextEncoding::kUtf8), "utf-8");
   EXPECT_EQ(EncodingName("歌词", TextEncoding::kUtf8Bom), "utf-8");
