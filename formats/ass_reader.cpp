@@ -159,7 +159,7 @@ TimedLyrics ReadAss(std::string_view text) {
     const std::string_view style = Trimmed(columns.Field(values, "Style"));
     if (AttachToLine(lyrics.lines, style, read)) continue;
     read.background = EqualsIgnoringCase(style, kAssBackgroundStyle);
-    lyrics.lines.push_back(std::move(read));
+    if (!read.empty()) lyrics.lines.push_back(std::move(read));
   }
   if (lyrics.lines.empty()) throw FormatError(FormatErrorCode::kNoTimedLines);
   return lyrics;

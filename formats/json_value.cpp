@@ -104,7 +104,7 @@ class JsonParser {
       std::string key;
       JsonValue member;
       if (!String(key) || !Take(':') || !Value(member, depth + 1)) return false;
-      value.members.emplace_back(std::move(key), std::move(member));
+      value.members.push_back({std::move(key), std::move(member)});
     } while (Take(','));
     return Take('}');
   }
@@ -148,8 +148,8 @@ class JsonParser {
 }  // namespace
 
 const JsonValue* JsonValue::Member(std::string_view key) const {
-  for (const auto& [name, value] : members) {
-    if (name == key) return &value;
+  for (const JsonMember& member : members) {
+    if (member.key == key) return &member.value;
   }
   return nullptr;
 }

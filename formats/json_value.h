@@ -2,10 +2,11 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace formats {
+
+struct JsonMember;
 
 // A JSON value, for the credit lines of NetEase lyrics. Numbers are doubles.
 struct JsonValue {
@@ -15,10 +16,15 @@ struct JsonValue {
   double number = 0;
   std::string string;
   std::vector<JsonValue> items;
-  std::vector<std::pair<std::string, JsonValue>> members;
+  std::vector<JsonMember> members;
 
   // The first member of an object with this key; nullptr when none.
   const JsonValue* Member(std::string_view key) const;
+};
+
+struct JsonMember {
+  std::string key;
+  JsonValue value;
 };
 
 // Reads the JSON value the whole text holds (white space around it allowed)

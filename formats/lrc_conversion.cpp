@@ -59,10 +59,24 @@ void ApplyEndStamp(std::vector<TimedLine>& lines, std::int64_t stamp_ms) {
   }
 }
 
+// Text as an LRC line holds it: on one line, and what would read as a time
+// tag kept as text by a full-width bracket ("［00:01.00]").
+std::string LrcText(std::string_view text) {
+  std::string safe = OnOneLine(text);
+  for (std::size_t pos = safe.size(); pos-- > 0;) {
+    const char c = safe[pos];
+    if (c != '[' && c != '<') continue;
+    const lyrics::TagBrackets brackets = c == '<' ? lyrics::kAngleBrackets : lyrics::TagBrackets{};
+    if (!lyrics::ReadLeadingTimeTag(std::string_view(safe).substr(pos), brackets)) continue;
+    safe.replace(pos, 1, c == '<' ? "\xEF\xBC\x9C" : "\xEF\xBC\xBB");  // ＜ ［
+  }
+  return safe;
+}
+
 std::string WordTimedText(const TimedLine& line) {
   std::string text = lyrics::TimeTagText(line.start_ms);
   for (const TimedWord& word : line.words) {
-    text += lyrics::TimeTagText(word.start_ms, lyrics::kAngleBrackets) + OnOneLine(word.text);
+    text += lyrics::TimeTagText(word.start_ms, lyrics::kAngleBrackets) + LrcText(word.text);
   }
   const std::optional<std::int64_t> end = LastEnd(line);
   if (end) text += lyrics::TimeTagText(*end, lyrics::kAngleBrackets);
@@ -81,6 +95,40 @@ bool NeedsEndStamp(const std::vector<TimedLine>& lines, std::size_t index, const
   }
   return true;
 }
+
+std::string CreditText(const Credit& credit) {
+  std::string text;
+  for (const std::string& part : credit.parts) text += part;
+  return text;
+}
+
+// The sheet's lines as they are written, kept apart where LRC would join them.
+class SheetWriter {
+ public:
+  explicit SheetWriter(lyrics::SheetLines& lines) : lines_(lines) {}
+
+  // A lyric line. One timed as a whole right below another lyric line of the
+  // same tag would read as its translation: a blank line keeps them apart.
+  void AddLyric(const std::string& tag, std::string line, bool word_timed) {
+    if (!word_timed && tag == last_tag_) lines_.emplace_back();
+    lines_.push_back(std::move(line));
+    last_tag_ = tag;
+  }
+
+  // Its translation or romanization, right below it.
+  void AddBelow(const std::string& text) {
+    if (!IsBlank(text)) lines_.push_back(last_tag_ + LrcText(text));
+  }
+
+  void AddEndStamp(std::int64_t ms) {
+    lines_.push_back(lyrics::TimeTagText(ms));
+    last_tag_.clear();
+  }
+
+ private:
+  lyrics::SheetLines& lines_;
+  std::string last_tag_;  // of the last lyric line, while lines below it may follow
+};
 
 }  // namespace
 
@@ -120,25 +168,32 @@ TimedLyrics FromLrc(const LrcSheet& sheet) {
 
 LrcSheet ToLrc(const TimedLyrics& lyrics, const LineEndRules& rules, lyrics::InlineSyntax syntax) {
   LrcSheet sheet{{lyrics.title, lyrics.artist, lyrics.album, lyrics.editor}, {}};
+  SheetWriter writer(sheet.lines);
   std::vector<TimedLine> lines = lyrics.lines;
   SortByStart(lines);
   std::size_t credit = 0;
   const auto add_credits_until = [&](std::int64_t ms) {
     for (; credit < lyrics.credits.size() && lyrics.credits[credit].ms <= ms; ++credit) {
-      std::string text;
-      for (const std::string& part : lyrics.credits[credit].parts) text += part;
-      sheet.lines.push_back(lyrics::TimeTagText(lyrics.credits[credit].ms) + OnOneLine(text));
+      const std::string tag = lyrics::TimeTagText(lyrics.credits[credit].ms);
+      writer.AddLyric(tag, tag + LrcText(CreditText(lyrics.credits[credit])), false);
     }
   };
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const TimedLine& line = lines[i];
     add_credits_until(line.start_ms);
     const std::string tag = lyrics::TimeTagText(line.start_ms);
-    sheet.lines.push_back(line.word_timed() ? lyrics::WithInlineSyntax(WordTimedText(line), syntax)
-                                            : tag + OnOneLine(line.text));
-    if (!line.translation.empty()) sheet.lines.push_back(tag + OnOneLine(line.translation));
-    if (!line.romanization.empty()) sheet.lines.push_back(tag + OnOneLine(line.romanization));
-    if (NeedsEndStamp(lines, i, rules)) sheet.lines.push_back(lyrics::TimeTagText(*line.end_ms));
+    writer.AddLyric(tag, line.word_timed() ? lyrics::WithInlineSyntax(WordTimedText(line), syntax) : tag + LrcText(line.text),
+                    line.word_timed());
+    writer.AddBelow(line.translation);
+    writer.AddBelow(line.romanization);
+    // A stamp ends every line starting at that time: one for them all, the earliest.
+    if (i + 1 == lines.size() || lines[i + 1].start_ms != line.start_ms) {
+      std::optional<std::int64_t> stamp;
+      for (std::size_t j = i + 1; j-- > 0 && lines[j].start_ms == line.start_ms;) {
+        if (NeedsEndStamp(lines, j, rules)) stamp = std::min(stamp.value_or(*lines[j].end_ms), *lines[j].end_ms);
+      }
+      if (stamp) writer.AddEndStamp(*stamp);
+    }
   }
   add_credits_until(std::numeric_limits<std::int64_t>::max());
   if (sheet.lines.empty()) sheet.lines.emplace_back();

@@ -26,9 +26,12 @@ TimedLyrics FromLrc(const LrcSheet& sheet);
 // words after inline tags in the given syntax and an end tag; its translation
 // and romanization on lines of their own with the same tag; a line timed as a
 // whole gets a timed line without text at its end where that end is not the
-// one the rules give back (and comes before the next line). Credits become
+// one the rules give back (and comes before the next line); as such a line
+// ends all the lines that start together, they get one, the earliest. A line
+// timed as a whole at the time of the lyric line above it gets a blank line
+// before it, lest it read as that line's translation. Credits become
 // lines of their own. Times are written in hundredths; text breaks become
-// spaces. FromLrc(ToLrc(x)) gives x back wherever LRC holds x's data.
+// spaces, and text that would read as a time tag gets a full-width bracket. FromLrc(ToLrc(x)) gives x back wherever LRC holds x's data.
 LrcSheet ToLrc(const TimedLyrics& lyrics, const LineEndRules& rules,
                lyrics::InlineSyntax syntax = lyrics::InlineSyntax::kA2);
 

@@ -44,7 +44,7 @@ TimedLyrics ReadQrc(std::string_view text) {
     if (line.empty() || ReadIdTag(line, lyrics)) continue;
     std::optional<TimedLine> timed = ReadTimedSyllableLine(line, kQrcSyllables);
     if (!timed) throw FormatError(FormatErrorCode::kBadLine, content.first_line + i);
-    lyrics.lines.push_back(std::move(*timed));
+    if (!timed->empty()) lyrics.lines.push_back(std::move(*timed));
   }
   if (lyrics.lines.empty()) throw FormatError(FormatErrorCode::kNoTimedLines);
   return lyrics;

@@ -25,19 +25,51 @@ std::optional<CueTimes> ReadCueTimes(std::string_view line) {
   return CueTimes{*start, *end};
 }
 
-// The text less its HTML-like tags and ASS override blocks.
+// The length of the formatting tag at pos: "<i>", "</b>", "<font color=…>",
+// or an ASS override block "{\an8}" as some tools write; 0 for none.
+std::size_t FormattingTagLength(std::string_view text, std::size_t pos) {
+  if (text[pos] != '<' && text[pos] != '{') return 0;
+  // Tags are short: looking no further keeps a text of many "<" linear.
+  const std::string_view rest = text.substr(pos, 256);
+  const std::size_t close = rest.find(rest[0] == '{' ? '}' : '>');
+  if (close == std::string_view::npos) return 0;
+  if (rest[0] == '{') return rest.starts_with("{\\") ? close + 1 : 0;
+  const bool closing = rest.starts_with("</");
+  std::string name(rest.substr(closing ? 2 : 1, close - (closing ? 2 : 1)));
+  for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  const bool known = name == "i" || name == "b" || name == "u" || name == "s" || name == "font" ||
+                     (!closing && name.starts_with("font "));
+  return known ? close + 1 : 0;
+}
+
 std::string WithoutFormatting(std::string_view text) {
   std::string plain;
   for (std::size_t pos = 0; pos < text.size(); ++pos) {
-    const char close = text[pos] == '<' ? '>' : text[pos] == '{' ? '}' : '\0';
-    const std::size_t end = close ? text.find(close, pos + 1) : std::string_view::npos;
-    if (end != std::string_view::npos) {
-      pos = end;
+    if (const std::size_t length = FormattingTagLength(text, pos)) {
+      pos += length - 1;
     } else {
       plain += text[pos];
     }
   }
   return std::string(Trimmed(plain));
+}
+
+// Text as a cue line holds it: one line, and whatever would read as a
+// formatting tag or as the arrow of a cue's times kept as text by a
+// full-width bracket.
+std::string CueText(std::string_view text) {
+  const std::string line(Trimmed(CollapsedSpaces(text)));
+  std::string safe;
+  for (std::size_t pos = 0; pos < line.size(); ++pos) {
+    if (FormattingTagLength(line, pos) != 0) {
+      safe += line[pos] == '<' ? "\xEF\xBC\x9C" : "\xEF\xBD\x9B";  // ＜ ｛
+    } else if (line[pos] == '>' && pos >= 2 && line.compare(pos - 2, 2, "--") == 0) {
+      safe += "\xEF\xBC\x9E";  // ＞
+    } else {
+      safe += line[pos];
+    }
+  }
+  return safe;
 }
 
 TimedLine CueLine(const CueTimes& times, const std::vector<std::string>& texts) {
@@ -66,8 +98,6 @@ bool StartsCue(const lyrics::SheetLines& lines, std::size_t i) {
   return IsCueNumber(lines[i]) && i + 1 < lines.size() && ReadCueTimes(lines[i + 1]);
 }
 
-std::string OneCueLine(std::string_view text) { return std::string(Trimmed(CollapsedSpaces(text))); }
-
 }  // namespace
 
 TimedLyrics ReadSrt(std::string_view text) {
@@ -83,7 +113,7 @@ TimedLyrics ReadSrt(std::string_view text) {
       std::string plain = WithoutFormatting(lines[i + 1]);
       if (!plain.empty()) texts.push_back(std::move(plain));
     }
-    lyrics.lines.push_back(CueLine(*times, texts));
+    if (!texts.empty()) lyrics.lines.push_back(CueLine(*times, texts));
   }
   if (lyrics.lines.empty()) throw FormatError(FormatErrorCode::kNoTimedLines);
   return lyrics;
@@ -93,13 +123,13 @@ std::string WriteSrt(const TimedLyrics& lyrics) {
   std::string srt;
   std::size_t number = 0;
   for (const TimedLine& line : lyrics.lines) {
-    const std::string text = OneCueLine(line.Text());
+    const std::string text = CueText(line.Text());
     if (text.empty()) continue;  // a blank line would end the cue before its text
     srt += std::to_string(++number) + "\r\n";
     srt += SrtTimeText(line.start_ms) + " --> " + SrtTimeText(line.end_ms.value_or(line.start_ms)) + "\r\n";
     srt += text + "\r\n";
     for (const std::string* extra : {&line.translation, &line.romanization}) {
-      if (!OneCueLine(*extra).empty()) srt += OneCueLine(*extra) + "\r\n";
+      if (!CueText(*extra).empty()) srt += CueText(*extra) + "\r\n";
     }
     srt += "\r\n";
   }

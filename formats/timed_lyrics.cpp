@@ -13,6 +13,8 @@ std::string TimedLine::Text() const {
   return joined;
 }
 
+bool TimedLine::empty() const { return words.empty() && IsBlank(text); }
+
 bool TimedLyrics::word_timed() const {
   return std::any_of(lines.begin(), lines.end(), [](const TimedLine& line) { return line.word_timed(); });
 }

@@ -34,6 +34,8 @@ struct TimedLine {
   bool background = false;  // backing vocals, sung beside the lines around it
 
   bool word_timed() const { return !words.empty(); }
+  // Nothing to sing: readers leave such lines out.
+  bool empty() const;
   // What is sung: the words joined, or the text.
   std::string Text() const;
 

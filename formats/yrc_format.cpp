@@ -47,7 +47,7 @@ TimedLyrics ReadYrc(std::string_view text) {
     }
     std::optional<TimedLine> timed = ReadTimedSyllableLine(line, kYrcSyllables);
     if (!timed) throw FormatError(FormatErrorCode::kBadLine, i + 1);
-    lyrics.lines.push_back(std::move(*timed));
+    if (!timed->empty()) lyrics.lines.push_back(std::move(*timed));
   }
   if (lyrics.lines.empty()) throw FormatError(FormatErrorCode::kNoTimedLines);
   return lyrics;
