@@ -49,7 +49,7 @@ class Consumers : public testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   fs::path Export(LyricFormat format) {
-    const fs::path path = dir_ / ("song" + std::string(ExtensionOf(format)));
+    fs::path path = dir_ / ("song" + std::string(ExtensionOf(format)));
     std::ofstream(path, std::ios::binary) << WriteLyricsText(lyrics_, format, {10'000, 8'000});
     return path;
   }

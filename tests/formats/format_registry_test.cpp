@@ -60,7 +60,7 @@ TEST(FormatRegistry, RefusesEncryptedFilesAndNamesTheLineOfABadOne) {
   } cases[] = {
       {qrc_magic, LyricFormat::kQrc, FormatErrorCode::kEncryptedQrc, 0},
       {std::string(96, 'A') + "0123456789abcdef\n", LyricFormat::kQrc, FormatErrorCode::kEncryptedQrc, 0},
-      {"krc1\x38\xA5\x00\x01", LyricFormat::kLrc, FormatErrorCode::kEncryptedKrc, 0},
+      {std::string("krc1\x38\xA5\x00\x01", 8), LyricFormat::kLrc, FormatErrorCode::kEncryptedKrc, 0},
       {"<tt>\n<body>\n<p></div>\n</tt>", LyricFormat::kTtml, FormatErrorCode::kMalformedXml, 3},
       {"<tt><body><p>&bogus;</p></body></tt>", LyricFormat::kTtml, FormatErrorCode::kMalformedXml, 1},
       {"<html/>", LyricFormat::kTtml, FormatErrorCode::kNotTtml, 1},
