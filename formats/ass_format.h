@@ -17,7 +17,7 @@ namespace formats {
 
 // Reading takes the columns the Format line names, strips override tags,
 // reads \k, \K, \kf and \ko into word times, turns \N, \n and \h into spaces,
-// and skips Comment lines. Throws FormatError: kBadTime for a Dialogue time
+// and skips Comment lines. Throws lyrics::Error kBadLyricTime for a Dialogue time
 // that does not read, kNoTimedLines for a text without Dialogues.
 TimedLyrics ReadAss(std::string_view text);
 

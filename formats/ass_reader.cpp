@@ -151,7 +151,7 @@ TimedLyrics ReadAss(std::string_view text) {
     TimedLine read;
     const std::optional<std::int64_t> start = ReadClockTime(columns.Field(values, "Start"));
     const std::optional<std::int64_t> end = ReadClockTime(columns.Field(values, "End"));
-    if (!start || !end) throw FormatError(FormatErrorCode::kBadTime, i + 1);
+    if (!start || !end) ThrowFormatError(lyrics::Code::kBadLyricTime, i + 1);
     read.start_ms = *start;
     read.end_ms = *end;
     read.agent = Trimmed(columns.Field(values, "Name"));
@@ -161,7 +161,7 @@ TimedLyrics ReadAss(std::string_view text) {
     read.background = EqualsIgnoringCase(style, kAssBackgroundStyle);
     if (!read.empty()) lyrics.lines.push_back(std::move(read));
   }
-  if (lyrics.lines.empty()) throw FormatError(FormatErrorCode::kNoTimedLines);
+  if (lyrics.lines.empty()) ThrowFormatError(lyrics::Code::kNoTimedLines);
   return lyrics;
 }
 

@@ -55,8 +55,8 @@ bool IsHexText(std::string_view bytes) {
 }
 
 void RefuseEncrypted(std::string_view bytes) {
-  if (bytes.starts_with("krc1")) throw FormatError(FormatErrorCode::kEncryptedKrc);
-  if (bytes.starts_with(kEncryptedQrcMagic) || IsHexText(bytes)) throw FormatError(FormatErrorCode::kEncryptedQrc);
+  if (bytes.starts_with("krc1")) ThrowFormatError(lyrics::Code::kEncryptedKrc);
+  if (bytes.starts_with(kEncryptedQrcMagic) || IsHexText(bytes)) ThrowFormatError(lyrics::Code::kEncryptedQrc);
 }
 
 // The first lines that are not blank or ID tags, as the text formats start.

@@ -22,7 +22,7 @@ std::optional<LyricFormat> FormatOfFileName(std::string_view file_name);
 std::string_view ExtensionOf(LyricFormat format);
 
 // The format the bytes hold, by their content; LRC (or plain text) when they
-// look like none of the others. Throws FormatError kEncryptedQrc or
+// look like none of the others. Throws lyrics::Error kEncryptedQrc or
 // kEncryptedKrc for those files, which are never read.
 LyricFormat SniffFormat(std::string_view bytes);
 
@@ -34,9 +34,9 @@ struct ReadLyrics {
 };
 
 // Reads the bytes of a file in the format: the encoding as lyrics/ detects it
-// (BOM, UTF-8, GB18030), LRC as lrc_file.h reads it. Throws FormatError, and
-// lyrics::Error for bytes that are not text. Encrypted QRC and KRC are refused
-// whatever the format asked for.
+// (BOM, UTF-8, GB18030), LRC as lrc_file.h reads it. Throws lyrics::Error with a
+// lyric-format code, or a text code for bytes that are not text. Encrypted QRC
+// and KRC are refused whatever the format asked for.
 ReadLyrics ReadLyricsBytes(std::string_view bytes, LyricFormat format);
 
 // The text of the lyrics in the format, as UTF-8. Lines without ends get them

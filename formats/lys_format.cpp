@@ -58,14 +58,14 @@ TimedLyrics ReadLys(std::string_view text) {
     if (line.empty() || (!property && ReadIdTag(line, lyrics))) continue;
     TimedLine timed;
     ReadSyllables(line.substr(property ? 3 : 0), kLysSyllables, timed);
-    if (timed.words.empty()) throw FormatError(FormatErrorCode::kBadLine, i + 1);
+    if (timed.words.empty()) ThrowFormatError(lyrics::Code::kBadLyricLine, i + 1);
     timed.start_ms = timed.words.front().start_ms;
     timed.end_ms = timed.words.back().end_ms;
     timed.background = property.value_or(0) >= 6;
     timed.agent = AgentOf(property.value_or(0));
     lyrics.lines.push_back(std::move(timed));
   }
-  if (lyrics.lines.empty()) throw FormatError(FormatErrorCode::kNoTimedLines);
+  if (lyrics.lines.empty()) ThrowFormatError(lyrics::Code::kNoTimedLines);
   return lyrics;
 }
 

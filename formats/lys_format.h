@@ -15,7 +15,7 @@ namespace formats {
 // every other singer right. A line's times are its words'. Translations are
 // not part of it.
 
-// Throws FormatError: kBadLine for a line that is neither an ID tag nor a line
+// Throws lyrics::Error kBadLyricLine for a line that is neither an ID tag nor a line
 // of timed words, kNoTimedLines for a text without such lines.
 TimedLyrics ReadLys(std::string_view text);
 

@@ -22,7 +22,7 @@ struct Content {
 Content ContentOf(std::string_view text) {
   if (!Trimmed(text).starts_with('<')) return {std::string(text), 1};
   const std::size_t start = text.find(kContentAttribute);
-  if (start == std::string_view::npos) throw FormatError(FormatErrorCode::kNotQrc);
+  if (start == std::string_view::npos) ThrowFormatError(lyrics::Code::kNotQrc);
   const std::size_t begin = start + kContentAttribute.size();
   for (std::size_t quote = text.find('"', begin); quote != std::string_view::npos; quote = text.find('"', quote + 1)) {
     const std::string_view after = Trimmed(text.substr(quote + 1, 64));
@@ -30,7 +30,7 @@ Content ContentOf(std::string_view text) {
       return {WithReferencesRead(text.substr(begin, quote - begin)), LineOfOffset(text, begin)};
     }
   }
-  throw FormatError(FormatErrorCode::kMalformedXml, LineOfOffset(text, begin));
+  ThrowFormatError(lyrics::Code::kMalformedXml, LineOfOffset(text, begin));
 }
 
 }  // namespace
@@ -43,10 +43,10 @@ TimedLyrics ReadQrc(std::string_view text) {
     const std::string_view line = Trimmed(lines[i]);
     if (line.empty() || ReadIdTag(line, lyrics)) continue;
     std::optional<TimedLine> timed = ReadTimedSyllableLine(line, kQrcSyllables);
-    if (!timed) throw FormatError(FormatErrorCode::kBadLine, content.first_line + i);
+    if (!timed) ThrowFormatError(lyrics::Code::kBadLyricLine, content.first_line + i);
     if (!timed->empty()) lyrics.lines.push_back(std::move(*timed));
   }
-  if (lyrics.lines.empty()) throw FormatError(FormatErrorCode::kNoTimedLines);
+  if (lyrics.lines.empty()) ThrowFormatError(lyrics::Code::kNoTimedLines);
   return lyrics;
 }
 

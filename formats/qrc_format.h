@@ -15,8 +15,8 @@ namespace formats {
 
 // Reads the first LyricContent, whose line breaks are literal and whose
 // quotes the tools do not always escape; content without the XML around it
-// reads too. Throws FormatError: kNotQrc for XML without LyricContent,
-// kBadLine for a content line that is neither an ID tag nor a timed line,
+// reads too. Throws lyrics::Error kNotQrc for XML without LyricContent,
+// kBadLyricLine for a content line that is neither an ID tag nor a timed line,
 // kNoTimedLines for content without timed lines.
 TimedLyrics ReadQrc(std::string_view text);
 

@@ -107,7 +107,7 @@ TimedLyrics ReadSrt(std::string_view text) {
     if (IsBlank(lines[i])) continue;
     if (IsCueNumber(lines[i]) && i + 1 < lines.size()) ++i;  // the cue's number; its times come next
     const std::optional<CueTimes> times = ReadCueTimes(lines[i]);
-    if (!times) throw FormatError(FormatErrorCode::kBadTime, i + 1);
+    if (!times) ThrowFormatError(lyrics::Code::kBadLyricTime, i + 1);
     std::vector<std::string> texts;
     for (; i + 1 < lines.size() && !IsBlank(lines[i + 1]) && !StartsCue(lines, i + 1); ++i) {
       std::string plain = WithoutFormatting(lines[i + 1]);
@@ -115,7 +115,7 @@ TimedLyrics ReadSrt(std::string_view text) {
     }
     if (!texts.empty()) lyrics.lines.push_back(CueLine(*times, texts));
   }
-  if (lyrics.lines.empty()) throw FormatError(FormatErrorCode::kNoTimedLines);
+  if (lyrics.lines.empty()) ThrowFormatError(lyrics::Code::kNoTimedLines);
   return lyrics;
 }
 

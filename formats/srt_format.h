@@ -13,7 +13,7 @@ namespace formats {
 // joined by spaces. Reading drops formatting tags ("<i>", "{\an8}") and takes
 // "." for "," and a missing cue number. Word times are not kept.
 
-// Throws FormatError: kBadTime for a cue time that does not read, kNoTimedLines
+// Throws lyrics::Error kBadLyricTime for a cue time that does not read, kNoTimedLines
 // for a text without cues.
 TimedLyrics ReadSrt(std::string_view text);
 

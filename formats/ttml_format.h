@@ -19,8 +19,8 @@ namespace formats {
 // head's Apple-style translations (<translation><text for="L1">) over inline
 // ones; the title, artist and album from <ttm:title> and AMLL's <amll:meta>.
 // White space with a line break between spans is layout, not a space. Under
-// itunes:timing="Line" span times are ignored. Throws FormatError:
-// kMalformedXml, kNotTtml, kBadTime (a time that does not read, or a line
+// itunes:timing="Line" span times are ignored. Throws lyrics::Error
+// kMalformedXml, kNotTtml, kBadLyricTime (a time that does not read, or a line
 // without any), kNoTimedLines.
 TimedLyrics ReadTtml(std::string_view text);
 

@@ -21,7 +21,7 @@ std::optional<std::int64_t> TimeAttribute(const XmlElement& element, std::string
   const std::string* value = element.Attribute(name);
   if (!value) return std::nullopt;
   const std::optional<std::int64_t> ms = ReadTtmlTime(*value);
-  if (!ms) throw FormatError(FormatErrorCode::kBadTime, element.line);
+  if (!ms) ThrowFormatError(lyrics::Code::kBadLyricTime, element.line);
   return ms;
 }
 
@@ -95,7 +95,7 @@ class ParagraphReader {
     const std::optional<std::int64_t> begin = TimeAttribute(element, "begin");
     const std::optional<std::int64_t> end = TimeAttribute(element, "end");
     if (line.words.empty() && IsBlank(line.text) && backing.empty()) return;
-    if (!begin && line.words.empty()) throw FormatError(FormatErrorCode::kBadTime, element.line);
+    if (!begin && line.words.empty()) ThrowFormatError(lyrics::Code::kBadLyricTime, element.line);
     line.start_ms = begin ? *begin : line.words.front().start_ms;
     line.end_ms = end ? end : LastEnd(line);
     line.text = std::string(Trimmed(CollapsedSpaces(line.text)));
@@ -164,7 +164,7 @@ void ReadBody(const XmlElement& element, bool word_mode, const Head& head, std::
 
 TimedLyrics ReadTtml(std::string_view text) {
   const XmlElement root = ReadXml(text);
-  if (root.LocalName() != "tt") throw FormatError(FormatErrorCode::kNotTtml, root.line);
+  if (root.LocalName() != "tt") ThrowFormatError(lyrics::Code::kNotTtml, root.line);
   const std::string* timing = root.Attribute("timing");
   const bool word_mode = !timing || (*timing != "Line" && *timing != "line");
   TimedLyrics lyrics;
@@ -175,7 +175,7 @@ TimedLyrics ReadTtml(std::string_view text) {
   for (const XmlNode& node : root.children) {
     if (IsElement(node, "body")) ReadBody(node.element, word_mode, head, lyrics.lines);
   }
-  if (lyrics.lines.empty()) throw FormatError(FormatErrorCode::kNoTimedLines);
+  if (lyrics.lines.empty()) ThrowFormatError(lyrics::Code::kNoTimedLines);
   return lyrics;
 }
 

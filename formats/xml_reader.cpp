@@ -33,7 +33,7 @@ class XmlParser {
   }
 
  private:
-  [[noreturn]] void Fail() { throw FormatError(FormatErrorCode::kMalformedXml, Line()); }
+  [[noreturn]] void Fail() { ThrowFormatError(lyrics::Code::kMalformedXml, Line()); }
 
   // The line at pos_, counted on from the last time it was asked: pos_ only grows.
   std::size_t Line() {

@@ -40,7 +40,7 @@ struct XmlNode {
   XmlElement element;   // an element node
 };
 
-// The root element. Throws FormatError kMalformedXml, with the line, for text
+// The root element. Throws lyrics::Error kMalformedXml, with the line, for text
 // that is not well-formed (elements nested deeper than 256 count as such).
 XmlElement ReadXml(std::string_view text);
 

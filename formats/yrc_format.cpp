@@ -41,15 +41,15 @@ TimedLyrics ReadYrc(std::string_view text) {
     if (line.empty() || ReadIdTag(line, lyrics)) continue;
     if (line.starts_with('{')) {
       std::optional<Credit> credit = ReadCredit(line);
-      if (!credit) throw FormatError(FormatErrorCode::kBadLine, i + 1);
+      if (!credit) ThrowFormatError(lyrics::Code::kBadLyricLine, i + 1);
       lyrics.credits.push_back(std::move(*credit));
       continue;
     }
     std::optional<TimedLine> timed = ReadTimedSyllableLine(line, kYrcSyllables);
-    if (!timed) throw FormatError(FormatErrorCode::kBadLine, i + 1);
+    if (!timed) ThrowFormatError(lyrics::Code::kBadLyricLine, i + 1);
     if (!timed->empty()) lyrics.lines.push_back(std::move(*timed));
   }
-  if (lyrics.lines.empty()) throw FormatError(FormatErrorCode::kNoTimedLines);
+  if (lyrics.lines.empty()) ThrowFormatError(lyrics::Code::kNoTimedLines);
   return lyrics;
 }
 

@@ -12,7 +12,7 @@ namespace formats {
 // lines are JSON ({"t":0,"c":[{"tx":"作词: "},{"tx":"…"}]}). Translations are
 // not part of it.
 
-// Throws FormatError: kBadLine for a line that is none of these (ID tags such
+// Throws lyrics::Error kBadLyricLine for a line that is none of these (ID tags such
 // as "[ti:…]" are read too), kNoTimedLines for a text without timed lines.
 TimedLyrics ReadYrc(std::string_view text);
 

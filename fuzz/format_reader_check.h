@@ -1,7 +1,7 @@
 #pragma once
 
 // What every lyric format reader must do with arbitrary text: read it or throw
-// FormatError, never anything else; and what it reads, written and read again,
+// lyrics::Error, never anything else; and what it reads, written and read again,
 // must write the very same text (the writer's form is a fixed point), and
 // its LRC form must read back to itself.
 #include <string>
@@ -20,7 +20,7 @@ void CheckReader(std::string_view text, Read read, Write write) {
   TimedLyrics lyrics;
   try {
     lyrics = read(text);
-  } catch (const FormatError&) {
+  } catch (const lyrics::Error&) {
     return;
   }
   for (const TimedLine& line : lyrics.lines) {
@@ -31,7 +31,7 @@ void CheckReader(std::string_view text, Read read, Write write) {
   TimedLyrics again;
   try {
     again = read(written);
-  } catch (const FormatError&) {
+  } catch (const lyrics::Error&) {
     // Lyrics without a single line write a file without one.
     lyrics::Check(lyrics.lines.empty(), "what is written reads back");
     return;

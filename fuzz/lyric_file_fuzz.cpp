@@ -1,11 +1,10 @@
 // Arbitrary bytes opened as a lyric file: the format is sniffed (encrypted
-// QRC and KRC refused) and the bytes read in it, or refused with FormatError
-// or, for bytes that are not text, lyrics::Error; nothing else escapes.
+// QRC and KRC refused) and the bytes read in it, or refused with
+// lyrics::Error; nothing else escapes.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-#include "formats/format_error.h"
 #include "formats/format_registry.h"
 #include "lyrics/error.h"
 
@@ -14,7 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     const formats::LyricFormat format = formats::SniffFormat(bytes);
     formats::ReadLyricsBytes(bytes, format);
-  } catch (const formats::FormatError&) {
   } catch (const lyrics::Error&) {
   }
   return 0;

@@ -267,6 +267,42 @@
         <source>文件已写入，但其所在文件夹未能写入磁盘（%1）</source>
         <translation>the file was written, but its folder could not be written to disk (%1)</translation>
     </message>
+    <message>
+        <source>第 %1 行：%2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>这是加密的 QRC 文件（QQ 音乐）：只能读取明文 XML 形式的 QRC</source>
+        <translation>an encrypted QRC file (QQ Music): only QRC in its plain XML form can be read</translation>
+    </message>
+    <message>
+        <source>这是 KRC 文件（酷狗音乐），它总是加密的，无法读取</source>
+        <translation>a KRC file (Kugou Music), which is always encrypted and cannot be read</translation>
+    </message>
+    <message>
+        <source>不是格式正确的 XML</source>
+        <translation>not well-formed XML</translation>
+    </message>
+    <message>
+        <source>这个 XML 文件不是 TTML（根元素不是 &lt;tt&gt;）</source>
+        <translation>XML that is not TTML (its root element is not &lt;tt&gt;)</translation>
+    </message>
+    <message>
+        <source>这个 XML 文件不是 QRC（没有 LyricContent）</source>
+        <translation>XML that is not QRC (it has no LyricContent)</translation>
+    </message>
+    <message>
+        <source>时间无法识别</source>
+        <translation>a time that cannot be read</translation>
+    </message>
+    <message>
+        <source>这一行不是这种格式的歌词行</source>
+        <translation>this line is not a lyric line of this format</translation>
+    </message>
+    <message>
+        <source>文件中没有带时间的歌词</source>
+        <translation>the file has no timed lyrics</translation>
+    </message>
 </context>
 <context>
     <name>DraftOffer</name>

@@ -267,6 +267,42 @@
         <source>文件已写入，但其所在文件夹未能写入磁盘（%1）</source>
         <translation>檔案已寫入，但所在的資料夾未能寫入磁碟（%1）</translation>
     </message>
+    <message>
+        <source>第 %1 行：%2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>这是加密的 QRC 文件（QQ 音乐）：只能读取明文 XML 形式的 QRC</source>
+        <translation>這是加密的 QRC 檔案（QQ 音樂）：只能讀取明文 XML 形式的 QRC</translation>
+    </message>
+    <message>
+        <source>这是 KRC 文件（酷狗音乐），它总是加密的，无法读取</source>
+        <translation>這是 KRC 檔案（酷狗音樂），它總是加密的，無法讀取</translation>
+    </message>
+    <message>
+        <source>不是格式正确的 XML</source>
+        <translation>不是格式正確的 XML</translation>
+    </message>
+    <message>
+        <source>这个 XML 文件不是 TTML（根元素不是 &lt;tt&gt;）</source>
+        <translation>這個 XML 檔案不是 TTML（根元素不是 &lt;tt&gt;）</translation>
+    </message>
+    <message>
+        <source>这个 XML 文件不是 QRC（没有 LyricContent）</source>
+        <translation>這個 XML 檔案不是 QRC（沒有 LyricContent）</translation>
+    </message>
+    <message>
+        <source>时间无法识别</source>
+        <translation>時間無法辨識</translation>
+    </message>
+    <message>
+        <source>这一行不是这种格式的歌词行</source>
+        <translation>這一行不是這種格式的歌詞行</translation>
+    </message>
+    <message>
+        <source>文件中没有带时间的歌词</source>
+        <translation>檔案中沒有帶時間的歌詞</translation>
+    </message>
 </context>
 <context>
     <name>DraftOffer</name>

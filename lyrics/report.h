@@ -52,6 +52,16 @@ enum class Code {
   kSeparatorBreaksLine,      // number: the character
   kMoreSeparatorLines,       // number: how many further lines hold such characters
 
+  // Lyric files of other formats (formats/): number is the line (from 1) where one is named.
+  kEncryptedQrc,             // QQ Music's encrypted QRC: only the plain XML form reads
+  kEncryptedKrc,             // Kugou's KRC, always encrypted
+  kMalformedXml,             // number: the line
+  kNotTtml,                  // number: the line of the root element
+  kNotQrc,                   // XML without a LyricContent attribute
+  kBadLyricTime,             // number: the line
+  kBadLyricLine,             // number: the line
+  kNoTimedLines,
+
   // Playback (playback/).
   kSongFailed,               // path: the song; reasons[0]: why
   kAudioOutputFailed,        // name: the sink description; text: GStreamer's words

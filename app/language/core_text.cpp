@@ -31,6 +31,12 @@ QString NotRegularFile(const char* kind) {
   return Fill(QT_TRANSLATE_NOOP("CoreText", "是%1，不是普通文件"), {Tr(kind)});
 }
 
+// A lyric file's reason, after the line it was found on where the report names one.
+QString OnLine(const Report& report, const QString& reason) {
+  if (report.number == 0) return reason;
+  return Fill(QT_TRANSLATE_NOOP("CoreText", "第 %1 行：%2"), {Number(report.number), reason});
+}
+
 QString Mib(std::int64_t bytes) { return Number(bytes >> 20); }
 
 QString FolderMissing(const Report& report) {
@@ -116,6 +122,15 @@ QString CoreText(const Report& report) {
                   {CodePointName(report.number), SeparatorName(report.number)});
     case Code::kMoreSeparatorLines:
       return Fill(QT_TRANSLATE_NOOP("CoreText", "另有%1行含有这类字符，处理相同。"), {Number(report.number)});
+    case Code::kEncryptedQrc:
+      return Tr(QT_TRANSLATE_NOOP("CoreText", "这是加密的 QRC 文件（QQ 音乐）：只能读取明文 XML 形式的 QRC"));
+    case Code::kEncryptedKrc: return Tr(QT_TRANSLATE_NOOP("CoreText", "这是 KRC 文件（酷狗音乐），它总是加密的，无法读取"));
+    case Code::kMalformedXml: return OnLine(report, Tr(QT_TRANSLATE_NOOP("CoreText", "不是格式正确的 XML")));
+    case Code::kNotTtml: return Tr(QT_TRANSLATE_NOOP("CoreText", "这个 XML 文件不是 TTML（根元素不是 <tt>）"));
+    case Code::kNotQrc: return Tr(QT_TRANSLATE_NOOP("CoreText", "这个 XML 文件不是 QRC（没有 LyricContent）"));
+    case Code::kBadLyricTime: return OnLine(report, Tr(QT_TRANSLATE_NOOP("CoreText", "时间无法识别")));
+    case Code::kBadLyricLine: return OnLine(report, Tr(QT_TRANSLATE_NOOP("CoreText", "这一行不是这种格式的歌词行")));
+    case Code::kNoTimedLines: return Tr(QT_TRANSLATE_NOOP("CoreText", "文件中没有带时间的歌词"));
     case Code::kSongFailed: return FillArguments(QStringLiteral("%1: %2"), {ToQt(report.path), Reason(report)});
     case Code::kAudioOutputFailed:
       return Fill(QT_TRANSLATE_NOOP("CoreText", "音频输出 \"%1\" 无法创建: %2"), {ToQt(report.name), ToQt(report.text)});

@@ -39,50 +39,50 @@ TEST(FormatRegistry, SniffsTheFormatFromTheContent) {
   for (const auto& [bytes, format] : cases) EXPECT_EQ(SniffFormat(bytes), format) << bytes;
 }
 
-FormatError ErrorReading(std::string_view bytes, LyricFormat format) {
+lyrics::Report ErrorReading(std::string_view bytes, LyricFormat format) {
   try {
     ReadLyricsBytes(bytes, format);
-  } catch (const FormatError& e) {
-    return e;
+  } catch (const lyrics::Error& e) {
+    return e.report();
   }
   ADD_FAILURE() << "read: " << bytes;
-  return FormatError(FormatErrorCode::kBadLine);
+  return {};
 }
 
 TEST(FormatRegistry, RefusesEncryptedFilesAndNamesTheLineOfABadOne) {
   const std::string qrc_magic = "\x98\x25\xB0\xAC\xE3\x02\x83\x68\xE8\xFC\x6C\x01\x02";
-  EXPECT_THROW(SniffFormat(qrc_magic), FormatError);
+  EXPECT_THROW(SniffFormat(qrc_magic), lyrics::Error);
   const struct {
     std::string bytes;
     LyricFormat format;
-    FormatErrorCode code;
-    std::size_t line;
+    lyrics::Code code;
+    std::int64_t line;
   } cases[] = {
-      {qrc_magic, LyricFormat::kQrc, FormatErrorCode::kEncryptedQrc, 0},
-      {std::string(96, 'A') + "0123456789abcdef\n", LyricFormat::kQrc, FormatErrorCode::kEncryptedQrc, 0},
-      {std::string("krc1\x38\xA5\x00\x01", 8), LyricFormat::kLrc, FormatErrorCode::kEncryptedKrc, 0},
-      {"<tt>\n<body>\n<p></div>\n</tt>", LyricFormat::kTtml, FormatErrorCode::kMalformedXml, 3},
-      {"<tt><body><p>&bogus;</p></body></tt>", LyricFormat::kTtml, FormatErrorCode::kMalformedXml, 1},
-      {"<html/>", LyricFormat::kTtml, FormatErrorCode::kNotTtml, 1},
-      {"<tt>\n<body><p begin=\"1:75\">x</p></body></tt>", LyricFormat::kTtml, FormatErrorCode::kBadTime, 2},
-      {"<tt><body><p>untimed</p></body></tt>", LyricFormat::kTtml, FormatErrorCode::kBadTime, 1},
-      {"<tt><body/></tt>", LyricFormat::kTtml, FormatErrorCode::kNoTimedLines, 0},
+      {qrc_magic, LyricFormat::kQrc, lyrics::Code::kEncryptedQrc, 0},
+      {std::string(96, 'A') + "0123456789abcdef\n", LyricFormat::kQrc, lyrics::Code::kEncryptedQrc, 0},
+      {std::string("krc1\x38\xA5\x00\x01", 8), LyricFormat::kLrc, lyrics::Code::kEncryptedKrc, 0},
+      {"<tt>\n<body>\n<p></div>\n</tt>", LyricFormat::kTtml, lyrics::Code::kMalformedXml, 3},
+      {"<tt><body><p>&bogus;</p></body></tt>", LyricFormat::kTtml, lyrics::Code::kMalformedXml, 1},
+      {"<html/>", LyricFormat::kTtml, lyrics::Code::kNotTtml, 1},
+      {"<tt>\n<body><p begin=\"1:75\">x</p></body></tt>", LyricFormat::kTtml, lyrics::Code::kBadLyricTime, 2},
+      {"<tt><body><p>untimed</p></body></tt>", LyricFormat::kTtml, lyrics::Code::kBadLyricTime, 1},
+      {"<tt><body/></tt>", LyricFormat::kTtml, lyrics::Code::kNoTimedLines, 0},
       {"1\n00:00:01,000 --> 00:00:02,000\nok\n\n2\n00:00:03 -> 00:00:04\nbad\n", LyricFormat::kSrt,
-       FormatErrorCode::kBadTime, 6},
-      {"[Events]\nDialogue: 0,0:00:01.00,x,Default,,0,0,0,,a", LyricFormat::kAss, FormatErrorCode::kBadTime, 2},
-      {"[Script Info]\n", LyricFormat::kAss, FormatErrorCode::kNoTimedLines, 0},
-      {"[0,100](0,100,0)a\n[00:01.00]lrc\n", LyricFormat::kYrc, FormatErrorCode::kBadLine, 2},
-      {"{\"t\":\"x\"}\n", LyricFormat::kYrc, FormatErrorCode::kBadLine, 1},
-      {"<QrcInfos/>", LyricFormat::kQrc, FormatErrorCode::kNotQrc, 0},
+       lyrics::Code::kBadLyricTime, 6},
+      {"[Events]\nDialogue: 0,0:00:01.00,x,Default,,0,0,0,,a", LyricFormat::kAss, lyrics::Code::kBadLyricTime, 2},
+      {"[Script Info]\n", LyricFormat::kAss, lyrics::Code::kNoTimedLines, 0},
+      {"[0,100](0,100,0)a\n[00:01.00]lrc\n", LyricFormat::kYrc, lyrics::Code::kBadLyricLine, 2},
+      {"{\"t\":\"x\"}\n", LyricFormat::kYrc, lyrics::Code::kBadLyricLine, 1},
+      {"<QrcInfos/>", LyricFormat::kQrc, lyrics::Code::kNotQrc, 0},
       {"<QrcInfos>\n<Lyric_1 LyricContent=\"[0,100]a(0,100)\nnot qrc\n\"/>", LyricFormat::kQrc,
-       FormatErrorCode::kBadLine, 3},
-      {"[4]word without time\n", LyricFormat::kLys, FormatErrorCode::kBadLine, 1},
+       lyrics::Code::kBadLyricLine, 3},
+      {"[4]word without time\n", LyricFormat::kLys, lyrics::Code::kBadLyricLine, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bytes);
-    const FormatError error = ErrorReading(c.bytes, c.format);
-    EXPECT_EQ(error.code(), c.code);
-    EXPECT_EQ(error.line(), c.line);
+    const lyrics::Report error = ErrorReading(c.bytes, c.format);
+    EXPECT_EQ(error.code, c.code);
+    EXPECT_EQ(error.number, c.line);
   }
 }
 

@@ -189,6 +189,10 @@ TEST(CoreText, ReportsAreWordedPieceByPiece) {
        "Cannot open “/dev/fifo”: it is a named pipe (FIFO), not a regular file"},
       {{.code = Code::kSongFailed, .path = "a%2.mp3", .reasons = {{.code = Code::kGStreamerError, .text = "Internal data stream error."}}},
        "a%2.mp3: Internal data stream error."},
+      {{.code = Code::kCannotLoad, .path = "a.srt", .reasons = {{.code = Code::kBadLyricTime, .number = 6}}},
+       "Cannot load “a.srt”: line 6: a time that cannot be read"},
+      {{.code = Code::kCannotLoad, .path = "a.qrc", .reasons = {{.code = Code::kEncryptedQrc}}},
+       "Cannot load “a.qrc”: an encrypted QRC file (QQ Music): only QRC in its plain XML form can be read"},
   };
   for (const auto& [report, words] : cases) EXPECT_EQ(CoreText(report), QString::fromUtf8(words));
 }
