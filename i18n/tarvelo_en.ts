@@ -48,6 +48,22 @@
         <source>tarvelo --extract 歌曲 [输出.lrc]：取出歌曲标签中的歌词（未给输出文件时写到标准输出），不打开窗口。</source>
         <translation>tarvelo --extract SONG [OUT.lrc]: writes the lyrics in the song&apos;s tags to OUT.lrc (standard output when it is missing), without a window.</translation>
     </message>
+    <message>
+        <source>tarvelo --convert 输入 输出：按扩展名（.lrc .srt .ass .ttml .yrc .qrc .lys）转换歌词文件，不打开窗口。</source>
+        <translation>tarvelo --convert IN OUT: convert a lyric file by the extensions (.lrc .srt .ass .ttml .yrc .qrc .lys), without a window.</translation>
+    </message>
+    <message>
+        <source>用法：tarvelo --convert 输入 输出</source>
+        <translation>Usage: tarvelo --convert IN OUT</translation>
+    </message>
+    <message>
+        <source>tarvelo --check 文件：列出歌词文件的时间问题，每行一个，有问题时退出码为 1，不打开窗口。</source>
+        <translation>tarvelo --check FILE: list the problems of a lyric file's times, one a line, exit status 1 when there are any, without a window.</translation>
+    </message>
+    <message>
+        <source>用法：tarvelo --check 文件</source>
+        <translation>Usage: tarvelo --check FILE</translation>
+    </message>
 </context>
 <context>
     <name>CoreText</name>
@@ -348,6 +364,13 @@
     </message>
 </context>
 <context>
+    <name>LyricFileCommands</name>
+    <message>
+        <source>无法转换为“%1”：扩展名须为 .lrc .srt .ass .ttml .yrc .qrc .lys 之一</source>
+        <translation>Cannot convert to “%1”: the extension must be one of .lrc .srt .ass .ttml .yrc .qrc .lys</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxes</name>
     <message>
         <source>是(&amp;Y)</source>
@@ -395,35 +418,9 @@
         <source>设置文件 %1 已损坏，本次使用默认设置</source>
         <translation>The settings file %1 is damaged; the defaults are used this time</translation>
     </message>
-</context>
-<context>
-    <name>SyntaxLoss</name>
     <message>
-        <source>第 %1 行：</source>
-        <translation>Line %1: </translation>
-    </message>
-    <message>
-        <source>第一个字的时间 %1 与行时间 %2 不同；%3 格式以行时间作为第一个字的开始，%1 将被舍去</source>
-        <translation>the first word's time %1 differs from the line time %2; %3 starts the first word at the line time, so %1 is dropped</translation>
-    </message>
-    <message>
-        <source>歌词中的“%1”在 %2 格式中会被读作时间标签</source>
-        <translation>“%1” among the words would read as a time tag in %2</translation>
-    </message>
-    <message>
-        <source>以 %1 格式保存时，下列各行的时间无法原样保留：</source>
-        <translation>Saved in %1, these lines cannot keep their timing as it is:</translation>
-    </message>
-    <message>
-        <source>仍要保存吗？</source>
-        <translation>Save anyway?</translation>
-    </message>
-    <message numerus="yes">
-        <source>另有 %n 处</source>
-        <translation>
-            <numerusform>and %n more</numerusform>
-            <numerusform>and %n more</numerusform>
-        </translation>
+        <source>设置文件 %1 不是普通文件，本次使用默认设置</source>
+        <translation>The settings file %1 is not a regular file; default settings are used this time</translation>
     </message>
 </context>
 <context>
@@ -463,6 +460,36 @@
     <message>
         <source>歌曲“%1”的标签中没有歌词</source>
         <translation>The tags of the song “%1” hold no lyrics</translation>
+    </message>
+</context>
+<context>
+    <name>SyntaxLoss</name>
+    <message>
+        <source>第 %1 行：</source>
+        <translation>Line %1: </translation>
+    </message>
+    <message>
+        <source>第一个字的时间 %1 与行时间 %2 不同；%3 格式以行时间作为第一个字的开始，%1 将被舍去</source>
+        <translation>the first word&apos;s time %1 differs from the line time %2; %3 starts the first word at the line time, so %1 is dropped</translation>
+    </message>
+    <message>
+        <source>歌词中的“%1”在 %2 格式中会被读作时间标签</source>
+        <translation>“%1” among the words would read as a time tag in %2</translation>
+    </message>
+    <message>
+        <source>以 %1 格式保存时，下列各行的时间无法原样保留：</source>
+        <translation>Saved in %1, these lines cannot keep their timing as it is:</translation>
+    </message>
+    <message>
+        <source>仍要保存吗？</source>
+        <translation>Save anyway?</translation>
+    </message>
+    <message numerus="yes">
+        <source>另有 %n 处</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -699,7 +726,42 @@
     </message>
     <message>
         <source>草稿中的歌曲无法打开，请重新载入音乐：%1</source>
-        <translation>The draft's song cannot be opened; load the music again: %1</translation>
+        <translation>The draft&apos;s song cannot be opened; load the music again: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TimeProblemText</name>
+    <message>
+        <source>时间早于上一行 (%1)</source>
+        <translation>time earlier than the line above (%1)</translation>
+    </message>
+    <message>
+        <source>时间与上一行相同 (%1)</source>
+        <translation>same time as the line above (%1)</translation>
+    </message>
+    <message>
+        <source>时间小于零 (%1)</source>
+        <translation>time below zero (%1)</translation>
+    </message>
+    <message>
+        <source>时间超过歌曲结尾 (%1)</source>
+        <translation>time past the song's end (%1)</translation>
+    </message>
+    <message>
+        <source>逐字时间不在本行之内 (%1)</source>
+        <translation>word time outside its line (%1)</translation>
+    </message>
+    <message>
+        <source>逐字时间先后颠倒 (%1)</source>
+        <translation>word times out of order (%1)</translation>
+    </message>
+    <message>
+        <source>有歌词却没有时间</source>
+        <translation>lyrics without a time</translation>
+    </message>
+    <message>
+        <source>第 %1 行：%2</source>
+        <translation>Line %1: %2</translation>
     </message>
 </context>
 <context>

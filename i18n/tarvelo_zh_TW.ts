@@ -48,6 +48,22 @@
         <source>tarvelo --extract 歌曲 [输出.lrc]：取出歌曲标签中的歌词（未给输出文件时写到标准输出），不打开窗口。</source>
         <translation>tarvelo --extract 歌曲 [輸出.lrc]：取出歌曲標籤中的歌詞（未給輸出檔時寫到標準輸出），不開啟視窗。</translation>
     </message>
+    <message>
+        <source>tarvelo --convert 输入 输出：按扩展名（.lrc .srt .ass .ttml .yrc .qrc .lys）转换歌词文件，不打开窗口。</source>
+        <translation>tarvelo --convert 輸入 輸出：依副檔名（.lrc .srt .ass .ttml .yrc .qrc .lys）轉換歌詞檔，不開啟視窗。</translation>
+    </message>
+    <message>
+        <source>用法：tarvelo --convert 输入 输出</source>
+        <translation>用法：tarvelo --convert 輸入 輸出</translation>
+    </message>
+    <message>
+        <source>tarvelo --check 文件：列出歌词文件的时间问题，每行一个，有问题时退出码为 1，不打开窗口。</source>
+        <translation>tarvelo --check 檔案：列出歌詞檔的時間問題，每行一個，有問題時結束碼為 1，不開啟視窗。</translation>
+    </message>
+    <message>
+        <source>用法：tarvelo --check 文件</source>
+        <translation>用法：tarvelo --check 檔案</translation>
+    </message>
 </context>
 <context>
     <name>CoreText</name>
@@ -348,6 +364,13 @@
     </message>
 </context>
 <context>
+    <name>LyricFileCommands</name>
+    <message>
+        <source>无法转换为“%1”：扩展名须为 .lrc .srt .ass .ttml .yrc .qrc .lys 之一</source>
+        <translation>無法轉換為「%1」：副檔名須為 .lrc .srt .ass .ttml .yrc .qrc .lys 其中之一</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxes</name>
     <message>
         <source>是(&amp;Y)</source>
@@ -395,34 +418,9 @@
         <source>设置文件 %1 已损坏，本次使用默认设置</source>
         <translation>設定檔 %1 已損毀，本次使用預設設定</translation>
     </message>
-</context>
-<context>
-    <name>SyntaxLoss</name>
     <message>
-        <source>第 %1 行：</source>
-        <translation>第 %1 行：</translation>
-    </message>
-    <message>
-        <source>第一个字的时间 %1 与行时间 %2 不同；%3 格式以行时间作为第一个字的开始，%1 将被舍去</source>
-        <translation>第一個字的時間 %1 與行時間 %2 不同；%3 格式以行時間作為第一個字的開始，%1 將被捨去</translation>
-    </message>
-    <message>
-        <source>歌词中的“%1”在 %2 格式中会被读作时间标签</source>
-        <translation>歌詞中的「%1」在 %2 格式中會被讀作時間標籤</translation>
-    </message>
-    <message>
-        <source>以 %1 格式保存时，下列各行的时间无法原样保留：</source>
-        <translation>以 %1 格式儲存時，下列各行的時間無法原樣保留：</translation>
-    </message>
-    <message>
-        <source>仍要保存吗？</source>
-        <translation>仍要儲存嗎？</translation>
-    </message>
-    <message numerus="yes">
-        <source>另有 %n 处</source>
-        <translation>
-            <numerusform>另有 %n 處</numerusform>
-        </translation>
+        <source>设置文件 %1 不是普通文件，本次使用默认设置</source>
+        <translation>設定檔 %1 不是一般檔案，本次使用預設設定</translation>
     </message>
 </context>
 <context>
@@ -462,6 +460,35 @@
     <message>
         <source>歌曲“%1”的标签中没有歌词</source>
         <translation>歌曲「%1」的標籤中沒有歌詞</translation>
+    </message>
+</context>
+<context>
+    <name>SyntaxLoss</name>
+    <message>
+        <source>第 %1 行：</source>
+        <translation>第 %1 行：</translation>
+    </message>
+    <message>
+        <source>第一个字的时间 %1 与行时间 %2 不同；%3 格式以行时间作为第一个字的开始，%1 将被舍去</source>
+        <translation>第一個字的時間 %1 與行時間 %2 不同；%3 格式以行時間作為第一個字的開始，%1 將被捨去</translation>
+    </message>
+    <message>
+        <source>歌词中的“%1”在 %2 格式中会被读作时间标签</source>
+        <translation>歌詞中的「%1」在 %2 格式中會被讀作時間標籤</translation>
+    </message>
+    <message>
+        <source>以 %1 格式保存时，下列各行的时间无法原样保留：</source>
+        <translation>以 %1 格式儲存時，下列各行的時間無法原樣保留：</translation>
+    </message>
+    <message>
+        <source>仍要保存吗？</source>
+        <translation>仍要儲存嗎？</translation>
+    </message>
+    <message numerus="yes">
+        <source>另有 %n 处</source>
+        <translation>
+            <numerusform>另有 %n 處</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -699,6 +726,41 @@
     <message>
         <source>草稿中的歌曲无法打开，请重新载入音乐：%1</source>
         <translation>草稿中的歌曲無法開啟，請重新載入音樂：%1</translation>
+    </message>
+</context>
+<context>
+    <name>TimeProblemText</name>
+    <message>
+        <source>时间早于上一行 (%1)</source>
+        <translation>時間早於上一行 (%1)</translation>
+    </message>
+    <message>
+        <source>时间与上一行相同 (%1)</source>
+        <translation>時間與上一行相同 (%1)</translation>
+    </message>
+    <message>
+        <source>时间小于零 (%1)</source>
+        <translation>時間小於零 (%1)</translation>
+    </message>
+    <message>
+        <source>时间超过歌曲结尾 (%1)</source>
+        <translation>時間超過歌曲結尾 (%1)</translation>
+    </message>
+    <message>
+        <source>逐字时间不在本行之内 (%1)</source>
+        <translation>逐字時間不在本行之內 (%1)</translation>
+    </message>
+    <message>
+        <source>逐字时间先后颠倒 (%1)</source>
+        <translation>逐字時間先後顛倒 (%1)</translation>
+    </message>
+    <message>
+        <source>有歌词却没有时间</source>
+        <translation>有歌詞卻沒有時間</translation>
+    </message>
+    <message>
+        <source>第 %1 行：%2</source>
+        <translation>第 %1 行：%2</translation>
     </message>
 </context>
 <context>

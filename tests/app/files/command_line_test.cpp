@@ -75,5 +75,29 @@ TEST(CommandLineOptions, HelpAndVersionPrintAndExit) {
   EXPECT_TRUE(wrong.output.contains("bogus")) << wrong.output.toStdString();
 }
 
+TEST(CommandLineOptions, BatchCommandsTakeTheirFilesOneCommandAtATime) {
+  using Action = CommandLine::Action;
+  const struct {
+    QStringList arguments;  // after the program
+    Action action;
+    QStringList files;
+  } cases[] = {
+      {{"--convert", "in.lrc", "out.ttml"}, Action::kConvertLyrics, {"in.lrc", "out.ttml"}},
+      {{"--check", "a.srt"}, Action::kCheckLyrics, {"a.srt"}},
+      {{"--extract", "song.mp3"}, Action::kExtractLyrics, {"song.mp3"}},
+      {{"--embed", "a.lrc", "song.mp3"}, Action::kEmbedLyrics, {"a.lrc", "song.mp3"}},
+      {{"--convert", "in.lrc"}, Action::kFailAndExit, {}},
+      {{"--check", "a.lrc", "b.lrc"}, Action::kFailAndExit, {}},
+      {{"--check", "--convert", "a.lrc", "b.srt"}, Action::kFailAndExit, {}},
+  };
+  for (const auto& [arguments, action, files] : cases) {
+    SCOPED_TRACE(arguments.join(' ').toStdString());
+    const CommandLine parsed = ParseCommandLine(QStringList{"tarvelo"} + arguments);
+    EXPECT_EQ(parsed.action, action);
+    EXPECT_EQ(parsed.batch_files, files);
+  }
+  EXPECT_TRUE(ParseCommandLine({"tarvelo", "--check", "--convert", "a", "b"}).output.contains("--check"));
+}
+
 }  // namespace
 }  // namespace app
