@@ -24,6 +24,9 @@
 #include "app/help/about_dialog.h"
 #include "app/sheet/buffered_sheet.h"
 #include "app/commands/command_guard.h"
+#include "app/commands/command_table.h"
+#include "app/timing/onset_snapping.h"
+#include "app/timing/timing_tools.h"
 #include "app/help/contact_dialog.h"
 #include "app/conversion/convert_in_pieces.h"
 #include "app/language/core_text.h"
@@ -44,6 +47,7 @@
 #include "app/sheet/sheet_text.h"
 #include "app/sheet/unsaved_changes.h"
 #include "app/waveform/waveform_controller.h"
+#include "app/waveform/waveform_view.h"
 #include "app/base/window_icons.h"
 #include "app/timing/word_mode.h"
 #include "lyrics/clock_text.h"
@@ -65,8 +69,7 @@ TForm1::TForm1(std::string audio_sink, std::unique_ptr<app::Prompts> prompts, co
   setObjectName("Form1");
   ShowCaption();
   CreateControls();
-  CreateMainMenu();
-  CreatePopupMenu();
+  CreateCommands();
   WirePlayback();
   lag_calibration_ = std::make_unique<app::LagCalibration>(*this, *prompts_, settings_, stamp_clock_,
                                                            *playback_status_, transport_);
@@ -179,7 +182,7 @@ void TForm1::N13Click() {
 void TForm1::N14Click() {
   if (word_mode_->On()) return word_mode_->RemoveLastTag();
   app::PlainTextSheet sheet(*RichEdit1, app::PlainTextSheet::CaretDown::kKeyToFocusedControl);
-  lyrics::DeleteTag(sheet, transport_.MusicChosen());
+  lyrics::DeleteTag(sheet, true);
 }
 
 void TForm1::N15Click() {
@@ -200,7 +203,22 @@ void TForm1::N40Click() {
   app::AppendSheetLine(*RichEdit1, app::DateTimeText(QDateTime::currentDateTime(), QLocale()));
 }
 
-void TForm1::CalibrateLag() { lag_calibration_->Calibrate(); }
+void TForm1::WordModeClick() { word_mode_->SetOn(!word_mode_->On()); }
+void TForm1::ReStampClick() { timing_tools_->ReStamp(); }
+void TForm1::NudgeEarlierClick() { timing_tools_->Nudge(-app::TimingTools::kNudgeMs); }
+void TForm1::NudgeLaterClick() { timing_tools_->Nudge(app::TimingTools::kNudgeMs); }
+void TForm1::NudgeEarlierFineClick() { timing_tools_->Nudge(-app::TimingTools::kFineNudgeMs); }
+void TForm1::NudgeLaterFineClick() { timing_tools_->Nudge(app::TimingTools::kFineNudgeMs); }
+void TForm1::ShiftTimesClick() { timing_tools_->ShiftTimes(); }
+void TForm1::SortByTimeClick() { timing_tools_->SortByTime(); }
+void TForm1::ShowWaveformClick() { Waveform->setVisible(Waveform->isHidden()); }
+void TForm1::ReplayLineClick() { timing_tools_->Replay(0); }
+void TForm1::ReplayLineAboveClick() { timing_tools_->Replay(1); }
+void TForm1::SpeedDownClick() { transport_.SpeedDown(); }
+void TForm1::SpeedUpClick() { transport_.SpeedUp(); }
+void TForm1::NormalSpeedClick() { transport_.NormalSpeed(); }
+void TForm1::CalibrateLagClick() { lag_calibration_->Calibrate(); }
+void TForm1::SnapToOnsetsClick() { onset_snapping_->SetOn(!onset_snapping_->On()); }
 
 void TForm1::tmr1Timer() { transport_.Tick(); }
 
@@ -219,7 +237,7 @@ void TForm1::Q1Click() {
 }
 
 void TForm1::N24Click() {
-  if (!PreviewOn() && transport_.MusicChosen() && !app::IsSheetEmpty(*RichEdit1)) {
+  if (!PreviewOn() && !app::IsSheetEmpty(*RichEdit1)) {
     EnterPreview();
   } else {
     LeavePreview();
@@ -247,9 +265,6 @@ void TForm1::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() != QEvent::LanguageChange) return;
   app::Retranslate(this);
-  N29->setChecked(language_.Current() == app::Language::kSimplifiedChinese);
-  N30->setChecked(language_.Current() == app::Language::kTraditionalChinese);
-  English1->setChecked(language_.Current() == app::Language::kEnglish);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -274,10 +289,12 @@ void TForm1::FollowPlayback(const playback::PlaybackState& state, playback::Play
   }
 }
 
+// A song came or went (a failed load leaves none): the commands follow.
 void TForm1::ShowSong(const QString& path) {
   player_texts_->ShowSong(path);
   song_file_ = app::ToQt(app::ToPath(path).filename().string());
   ShowCaption();
+  commands_->Refresh();
 }
 
 // The caption names the lyric file of the sheet and the song playing now, not
@@ -382,13 +399,22 @@ void TForm1::SaveInSyntax(lyrics::InlineSyntax syntax) {
   }
 }
 
-void TForm1::SaveInA2() { SaveInSyntax(lyrics::InlineSyntax::kA2); }
-void TForm1::SaveInEsLyric() { SaveInSyntax(lyrics::InlineSyntax::kEsLyric); }
+void TForm1::SaveInA2Click() { SaveInSyntax(lyrics::InlineSyntax::kA2); }
+void TForm1::SaveInEsLyricClick() { SaveInSyntax(lyrics::InlineSyntax::kEsLyric); }
 
-void TForm1::ExportPlainLrc() {
+void TForm1::ExportPlainLrcClick() {
   if (SaveSheet(lyrics::SaveVariant::kPlain, lyrics::WithoutInlineTags)) {
     prompts_->Inform(tr("Lrc保存成功!"));
   }
+}
+
+app::CommandState TForm1::CommandStateNow() const {
+  return {.song_loaded = transport_.MusicChosen(),
+          .preview_on = PreviewOn(),
+          .word_mode_on = word_mode_->On(),
+          .snapping_on = onset_snapping_->On(),
+          .waveform_shown = !Waveform->isHidden(),
+          .language = language_.Current()};
 }
 
 // Unsaved changes are kept as a draft; one left by a program that died is
@@ -459,7 +485,6 @@ void TForm1::ConvertSheet(std::string (app::ChineseConverter::*convert)(std::str
 void TForm1::EnterPreview() {
   transport_.RestartFromStart();
   ShowPreviewLines();
-  N24->setChecked(true);
   if (RichEdit1->hasFocus()) ListBox1->setFocus();
   RichEdit1->hide();
   ListBox1->show();
@@ -481,7 +506,6 @@ void TForm1::ShowPreviewLines() {
 
 // Playback goes on as it was.
 void TForm1::LeavePreview() {
-  N24->setChecked(false);
   const bool list_had_focus = ListBox1->hasFocus();
   RichEdit1->show();
   RichEdit1->raise();

@@ -19,6 +19,7 @@
 #include "app/base/prompts.h"
 #include "app/files/recent_files.h"
 #include "app/base/settings.h"
+#include "app/commands/command_state.h"
 #include "app/timing/stamp_clock.h"
 #include "app/player/playback_clock.h"
 #include "lyrics/inline_tags.h"
@@ -27,23 +28,20 @@
 #include "lyrics/text_encoding.h"
 #include "playback/transport.h"
 
-class QAction;
 class QCloseEvent;
 class QEvent;
-class QKeySequence;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QMenu;
 class QMoveEvent;
 class QPlainTextEdit;
 class QSessionManager;
 class QStatusBar;
 class QTimer;
 class QToolBar;
-class QToolButton;
 
 namespace app {
+class CommandTable;
 class LagCalibration;
 class OnsetSnapping;
 class PlaybackStatus;
@@ -52,7 +50,6 @@ class KaraokeView;
 class SeekBar;
 class TimingTools;
 class WordMode;
-enum class WindowIcon;
 class UnsavedChanges;
 class WaveformController;
 class WaveformView;
@@ -85,12 +82,6 @@ class TForm1 : public QMainWindow {
   void OpenFiles(const app::FilesToOpen& files);
 
   QToolBar* ToolBar1 = nullptr;
-  QToolButton* Image3 = nullptr;  // Load music
-  QToolButton* Image7 = nullptr;  // Load lyrics
-  QToolButton* Image4 = nullptr;  // Add tag
-  QToolButton* Image2 = nullptr;  // Delete tag
-  QToolButton* Image1 = nullptr;  // Play/Pause
-  QToolButton* Image5 = nullptr;  // Stop
   QPlainTextEdit* RichEdit1 = nullptr;
   QListWidget* ListBox1 = nullptr;
   QWidget* Panel1 = nullptr;
@@ -109,50 +100,59 @@ class TForm1 : public QMainWindow {
   QTimer* Timer1 = nullptr;               // preview tick
   app::WaveformView* Waveform = nullptr;
 
-  QAction *N2 = nullptr, *LRC1 = nullptr, *MP31 = nullptr, *N4 = nullptr, *N6 = nullptr;
-  QAction *N8 = nullptr, *N10 = nullptr, *T1 = nullptr, *V1 = nullptr, *A1 = nullptr;
-  QAction *N13 = nullptr, *N14 = nullptr, *N15 = nullptr;
-  QAction *N17 = nullptr, *N18 = nullptr, *N29 = nullptr, *N30 = nullptr, *English1 = nullptr;
-  QAction *N20 = nullptr, *N21 = nullptr, *N10001 = nullptr, *N10002 = nullptr, *N24 = nullptr;
-  QAction *Y1 = nullptr, *Q1 = nullptr;
-  QAction* ShowWaveform = nullptr;
-  QMenu* PopupMenu1 = nullptr;
-  QAction *N31 = nullptr, *C1 = nullptr, *T2 = nullptr, *V2 = nullptr, *N40 = nullptr, *A2 = nullptr;
-  QAction *N36 = nullptr, *N37 = nullptr, *N38 = nullptr, *N39 = nullptr;
-
-  // The handlers, named after their controls and events.
   void FormCreate();
   // Whether the window may close: asks to save a non-empty sheet.
   bool FormCloseQuery();
+  void tmr1Timer();     // Clock tick
+  void Timer1Timer();   // Preview tick
+
+ private slots:
+  // The command table's handlers, "<id>Click" (app/commands/window_commands.cpp).
   void N2Click();       // New
   void LRC1Click();     // Load lyrics
   void MP31Click();     // Load music
   void N4Click();       // Save
+  void SaveInA2Click();
+  void SaveInEsLyricClick();
+  void ExportPlainLrcClick();
   void N6Click();       // Exit
   void N8Click();       // Undo
   void N10Click();      // Copy
   void T1Click();       // Cut
   void V1Click();       // Paste
+  void N40Click();      // Insert date and time
   void A1Click();       // Select all
   void N13Click();      // Add tag
   void N14Click();      // Delete tag
   void N15Click();      // Clear all tags
+  void WordModeClick();
+  void ReStampClick();
+  void NudgeEarlierClick();
+  void NudgeLaterClick();
+  void NudgeEarlierFineClick();
+  void NudgeLaterFineClick();
+  void ShiftTimesClick();
+  void SortByTimeClick();
   void N17Click();      // Simplified to Traditional
   void N18Click();      // Traditional to Simplified
+  void N29Click();      // Interface in Simplified Chinese
+  void N30Click();      // Interface in Traditional Chinese
+  void English1Click(); // Interface in English
   void N20Click();      // Play/Pause
   void N21Click();      // Stop
   void N10001Click();   // Forward 3 s
   void N10002Click();   // Back 3 s
   void N24Click();      // Sync preview on/off
-  void N29Click();      // Interface in Simplified Chinese
-  void N30Click();      // Interface in Traditional Chinese
-  void English1Click(); // Interface in English
+  void ShowWaveformClick();
+  void ReplayLineClick();
+  void ReplayLineAboveClick();
+  void SpeedDownClick();
+  void SpeedUpClick();
+  void NormalSpeedClick();
+  void CalibrateLagClick();
+  void SnapToOnsetsClick();
   void Y1Click();       // About
   void Q1Click();       // Contact the author
-  void N40Click();      // Insert date and time
-  void CalibrateLag();
-  void tmr1Timer();     // Clock tick
-  void Timer1Timer();   // Preview tick
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -168,28 +168,16 @@ class TForm1 : public QMainWindow {
   // Building the form (Unit1_layout.cpp).
   void CreateControls();
   void CreateToolBar();
-  QToolButton* AddImageButton(const char* name, int width, app::WindowIcon icon, const char* hint,
-                              Handler handler, const QKeySequence& shortcut);
   QWidget* CreateSheetArea();
   QWidget* CreateWaveform();
   void CreateHeaderPanel();
   QLineEdit* AddHeaderField(const char* label_name, QLabel*& label, const char* caption,
                             const char* edit_name, int left, int width, int previous_right);
   void CreateStatusBar();
-  void CreateMainMenu();
-  void CreateEditMenus();
-  void CreateMediaMenus();
-  void CreatePopupMenu();
+  void CreateCommands();
+  app::CommandState CommandStateNow() const;
   // The player's texts, images and followers keep to the playback clock.
   void WirePlayback();
-  // Captions are source texts marked QT_TR_NOOP; the window shows them in the
-  // interface language.
-  QAction* AddCommand(QMenu* menu, const char* name, const char* caption, Handler handler,
-                      const QKeySequence& shortcut);
-  QAction* AddCommand(QMenu* menu, const char* name, const char* caption, Handler handler);
-  QMenu* AddSubmenu(QMenu* parent, const char* name, const char* caption);
-  void CreateLanguageMenu(QMenu* coding);
-  void AddSeparator(QMenu* menu, const char* name);
   void FitToWorkArea();
 
   void RunGuarded(Handler handler);
@@ -204,9 +192,6 @@ class TForm1 : public QMainWindow {
                  const std::function<std::string(std::string_view)>& rewrite = {});
   // The word-timed sheet saved in one inline syntax, or as plain LRC.
   void SaveInSyntax(lyrics::InlineSyntax syntax);
-  void SaveInA2();
-  void SaveInEsLyric();
-  void ExportPlainLrc();
   void KeepDrafts(const app::DraftKeeping& drafts);
   void OfferDraft();
   void RestoreDraft(const app::RecoveredDraft& recovered);
@@ -257,4 +242,5 @@ class TForm1 : public QMainWindow {
   std::optional<lyrics::SyncTimeline> timeline_;
   std::optional<std::size_t> highlighted_line_;
   app::WaveformController* waveform_ = nullptr;
+  app::CommandTable* commands_ = nullptr;
 };

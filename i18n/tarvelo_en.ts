@@ -58,11 +58,246 @@
     </message>
     <message>
         <source>tarvelo --check 文件：列出歌词文件的时间问题，每行一个，有问题时退出码为 1，不打开窗口。</source>
-        <translation>tarvelo --check FILE: list the problems of a lyric file's times, one a line, exit status 1 when there are any, without a window.</translation>
+        <translation>tarvelo --check FILE: list the problems of a lyric file&apos;s times, one a line, exit status 1 when there are any, without a window.</translation>
     </message>
     <message>
         <source>用法：tarvelo --check 文件</source>
         <translation>Usage: tarvelo --check FILE</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>载入_LRC...</source>
+        <translation>Load Lyrics...</translation>
+    </message>
+    <message>
+        <source>载入LRC歌词</source>
+        <translation>Load Lyrics</translation>
+    </message>
+    <message>
+        <source>载入_MP3...</source>
+        <translation>Load Music...</translation>
+    </message>
+    <message>
+        <source>载入MP3</source>
+        <translation>Load Music</translation>
+    </message>
+    <message>
+        <source>最近打开</source>
+        <translation>Open &amp;Recent</translation>
+    </message>
+    <message>
+        <source>保存...</source>
+        <translation>Save...</translation>
+    </message>
+    <message>
+        <source>另存为逐字格式…</source>
+        <translation>Save Word-Timed As…</translation>
+    </message>
+    <message>
+        <source>A2 格式 &lt;mm:ss.xx&gt;…</source>
+        <translation>A2 Format &lt;mm:ss.xx&gt;…</translation>
+    </message>
+    <message>
+        <source>ESLyric 格式 [mm:ss.xx]…</source>
+        <translation>ESLyric Format [mm:ss.xx]…</translation>
+    </message>
+    <message>
+        <source>导出普通 LRC…</source>
+        <translation>Export Plain LRC…</translation>
+    </message>
+    <message>
+        <source>退出(&amp;x)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>编辑(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>撤销(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>复制(&amp;C)</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>剪切(&amp;T)</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>粘贴(&amp;V)</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>当前日期和时间</source>
+        <translation>Current Date and Time</translation>
+    </message>
+    <message>
+        <source>全选(&amp;A)</source>
+        <translation>Select &amp;All</translation>
+    </message>
+    <message>
+        <source>媒体</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>添加标签</source>
+        <translation>Add Tag</translation>
+    </message>
+    <message>
+        <source>删除标签</source>
+        <translation>Delete Tag</translation>
+    </message>
+    <message>
+        <source>清除所有标签</source>
+        <translation>Clear All Tags</translation>
+    </message>
+    <message>
+        <source>逐字模式</source>
+        <translation>Word-by-Word Mode</translation>
+    </message>
+    <message>
+        <source>重新打标签</source>
+        <translation>Re-stamp</translation>
+    </message>
+    <message>
+        <source>提前0.1秒</source>
+        <translation>0.1 s Earlier</translation>
+    </message>
+    <message>
+        <source>推后0.1秒</source>
+        <translation>0.1 s Later</translation>
+    </message>
+    <message>
+        <source>提前0.01秒</source>
+        <translation>0.01 s Earlier</translation>
+    </message>
+    <message>
+        <source>推后0.01秒</source>
+        <translation>0.01 s Later</translation>
+    </message>
+    <message>
+        <source>平移时间…</source>
+        <translation>Shift Times…</translation>
+    </message>
+    <message>
+        <source>按时间排序</source>
+        <translation>Sort by Time</translation>
+    </message>
+    <message>
+        <source>编码(&amp;G)</source>
+        <translation>Encodin&amp;g</translation>
+    </message>
+    <message>
+        <source>简体中文&gt;&gt;繁体中文</source>
+        <translation>Simplified &gt;&gt; Traditional Chinese</translation>
+    </message>
+    <message>
+        <source>繁体中文&gt;&gt;简体中文</source>
+        <translation>Traditional &gt;&gt; Simplified Chinese</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>简体中文</source>
+        <translation>简体中文 (Simplified Chinese)</translation>
+    </message>
+    <message>
+        <source>繁体中文</source>
+        <translation>繁體中文 (Traditional Chinese)</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>媒体(&amp;M)</source>
+        <translation>&amp;Media</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>播放/暂停</source>
+        <translation>Play/Pause</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>快进3秒</source>
+        <translation>Forward 3 s</translation>
+    </message>
+    <message>
+        <source>快退3秒</source>
+        <translation>Back 3 s</translation>
+    </message>
+    <message>
+        <source>测试同步</source>
+        <translation>Test Sync</translation>
+    </message>
+    <message>
+        <source>显示波形</source>
+        <translation>Show Waveform</translation>
+    </message>
+    <message>
+        <source>重播本行</source>
+        <translation>Replay This Line</translation>
+    </message>
+    <message>
+        <source>重播上一行</source>
+        <translation>Replay the Line Above</translation>
+    </message>
+    <message>
+        <source>减速</source>
+        <translation>Slower</translation>
+    </message>
+    <message>
+        <source>加速</source>
+        <translation>Faster</translation>
+    </message>
+    <message>
+        <source>正常速度</source>
+        <translation>Normal Speed</translation>
+    </message>
+    <message>
+        <source>校准按键延迟…</source>
+        <translation>Calibrate Key Lag…</translation>
+    </message>
+    <message>
+        <source>吸附到起音</source>
+        <translation>Snap to Onsets</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>关于(&amp;Y)</source>
+        <translation>&amp;About Tarvelo</translation>
+    </message>
+    <message>
+        <source>联系作者...</source>
+        <translation>Contact the Author...</translation>
+    </message>
+    <message>
+        <source>歌词右键菜单</source>
+        <translation>Lyric sheet’s popup menu</translation>
     </message>
 </context>
 <context>
@@ -525,30 +760,6 @@
         <translation>LRC file saved.</translation>
     </message>
     <message>
-        <source>载入MP3</source>
-        <translation>Load Music</translation>
-    </message>
-    <message>
-        <source>载入LRC歌词</source>
-        <translation>Load Lyrics</translation>
-    </message>
-    <message>
-        <source>添加标签</source>
-        <translation>Add Tag</translation>
-    </message>
-    <message>
-        <source>删除标签</source>
-        <translation>Delete Tag</translation>
-    </message>
-    <message>
-        <source>播放/暂停</source>
-        <translation>Play/Pause</translation>
-    </message>
-    <message>
-        <source>停止</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
         <source>载入歌词 Ctrl+O → 载入音乐 Ctrl+M → 每句开始唱时按 F2 → F9 测试同步 → Ctrl+S 保存</source>
         <translation>Load lyrics Ctrl+O → load music Ctrl+M → press F2 as each line starts → F9 test the sync → Ctrl+S save</translation>
     </message>
@@ -577,154 +788,6 @@
         <translation>Position:</translation>
     </message>
     <message>
-        <source>文件(&amp;F)</source>
-        <translation>&amp;File</translation>
-    </message>
-    <message>
-        <source>新建</source>
-        <translation>New</translation>
-    </message>
-    <message>
-        <source>载入_LRC...</source>
-        <translation>Load Lyrics...</translation>
-    </message>
-    <message>
-        <source>载入_MP3...</source>
-        <translation>Load Music...</translation>
-    </message>
-    <message>
-        <source>最近打开</source>
-        <translation>Open &amp;Recent</translation>
-    </message>
-    <message>
-        <source>保存...</source>
-        <translation>Save...</translation>
-    </message>
-    <message>
-        <source>退出(&amp;x)</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>编辑(&amp;E)</source>
-        <translation>&amp;Edit</translation>
-    </message>
-    <message>
-        <source>撤销(&amp;U)</source>
-        <translation>&amp;Undo</translation>
-    </message>
-    <message>
-        <source>复制(&amp;C)</source>
-        <translation>&amp;Copy</translation>
-    </message>
-    <message>
-        <source>剪切(&amp;T)</source>
-        <translation>Cu&amp;t</translation>
-    </message>
-    <message>
-        <source>粘贴(&amp;V)</source>
-        <translation>&amp;Paste</translation>
-    </message>
-    <message>
-        <source>全选(&amp;A)</source>
-        <translation>Select &amp;All</translation>
-    </message>
-    <message>
-        <source>清除所有标签</source>
-        <translation>Clear All Tags</translation>
-    </message>
-    <message>
-        <source>编码(&amp;G)</source>
-        <translation>Encodin&amp;g</translation>
-    </message>
-    <message>
-        <source>简体中文&gt;&gt;繁体中文</source>
-        <translation>Simplified &gt;&gt; Traditional Chinese</translation>
-    </message>
-    <message>
-        <source>繁体中文&gt;&gt;简体中文</source>
-        <translation>Traditional &gt;&gt; Simplified Chinese</translation>
-    </message>
-    <message>
-        <source>语言</source>
-        <translation>Language</translation>
-    </message>
-    <message>
-        <source>简体中文</source>
-        <translation>简体中文 (Simplified Chinese)</translation>
-    </message>
-    <message>
-        <source>繁体中文</source>
-        <translation>繁體中文 (Traditional Chinese)</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>媒体(&amp;M)</source>
-        <translation>&amp;Media</translation>
-    </message>
-    <message>
-        <source>播放</source>
-        <translation>Play</translation>
-    </message>
-    <message>
-        <source>快进3秒</source>
-        <translation>Forward 3 s</translation>
-    </message>
-    <message>
-        <source>快退3秒</source>
-        <translation>Back 3 s</translation>
-    </message>
-    <message>
-        <source>测试同步</source>
-        <translation>Test Sync</translation>
-    </message>
-    <message>
-        <source>帮助(&amp;H)</source>
-        <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <source>关于(&amp;Y)</source>
-        <translation>&amp;About Tarvelo</translation>
-    </message>
-    <message>
-        <source>联系作者...</source>
-        <translation>Contact the Author...</translation>
-    </message>
-    <message>
-        <source>当前日期和时间</source>
-        <translation>Current Date and Time</translation>
-    </message>
-    <message>
-        <source>媒体</source>
-        <translation>Media</translation>
-    </message>
-    <message>
-        <source>另存为逐字格式…</source>
-        <translation>Save Word-Timed As…</translation>
-    </message>
-    <message>
-        <source>A2 格式 &lt;mm:ss.xx&gt;…</source>
-        <translation>A2 Format &lt;mm:ss.xx&gt;…</translation>
-    </message>
-    <message>
-        <source>ESLyric 格式 [mm:ss.xx]…</source>
-        <translation>ESLyric Format [mm:ss.xx]…</translation>
-    </message>
-    <message>
-        <source>导出普通 LRC…</source>
-        <translation>Export Plain LRC…</translation>
-    </message>
-    <message>
-        <source>显示波形</source>
-        <translation>Show Waveform</translation>
-    </message>
-    <message>
-        <source>校准按键延迟…</source>
-        <translation>Calibrate Key Lag…</translation>
-    </message>
-    <message>
         <source>草稿中的歌曲无法打开，请重新载入音乐：%1</source>
         <translation>The draft&apos;s song cannot be opened; load the music again: %1</translation>
     </message>
@@ -745,7 +808,7 @@
     </message>
     <message>
         <source>时间超过歌曲结尾 (%1)</source>
-        <translation>time past the song's end (%1)</translation>
+        <translation>time past the song&apos;s end (%1)</translation>
     </message>
     <message>
         <source>逐字时间不在本行之内 (%1)</source>
@@ -875,13 +938,6 @@ Press F2 or Space the moment you hear each one.</translation>
     </message>
 </context>
 <context>
-    <name>app::OnsetSnapping</name>
-    <message>
-        <source>吸附到起音</source>
-        <translation>Snap to Onsets</translation>
-    </message>
-</context>
-<context>
     <name>app::PlayerTexts</name>
     <message>
         <source>暂停&amp;G</source>
@@ -964,54 +1020,6 @@ Press F2 or Space the moment you hear each one.</translation>
 <context>
     <name>app::TimingTools</name>
     <message>
-        <source>重新打标签</source>
-        <translation>Re-stamp</translation>
-    </message>
-    <message>
-        <source>提前0.1秒</source>
-        <translation>0.1 s Earlier</translation>
-    </message>
-    <message>
-        <source>推后0.1秒</source>
-        <translation>0.1 s Later</translation>
-    </message>
-    <message>
-        <source>提前0.01秒</source>
-        <translation>0.01 s Earlier</translation>
-    </message>
-    <message>
-        <source>推后0.01秒</source>
-        <translation>0.01 s Later</translation>
-    </message>
-    <message>
-        <source>平移时间…</source>
-        <translation>Shift Times…</translation>
-    </message>
-    <message>
-        <source>按时间排序</source>
-        <translation>Sort by Time</translation>
-    </message>
-    <message>
-        <source>重播本行</source>
-        <translation>Replay This Line</translation>
-    </message>
-    <message>
-        <source>重播上一行</source>
-        <translation>Replay the Line Above</translation>
-    </message>
-    <message>
-        <source>减速</source>
-        <translation>Slower</translation>
-    </message>
-    <message>
-        <source>加速</source>
-        <translation>Faster</translation>
-    </message>
-    <message>
-        <source>正常速度</source>
-        <translation>Normal Speed</translation>
-    </message>
-    <message>
         <source>本行没有时间标签，无法微调</source>
         <translation>This line has no time tag to nudge</translation>
     </message>
@@ -1067,10 +1075,6 @@ Press F2 or Space the moment you hear each one.</translation>
 </context>
 <context>
     <name>app::WordMode</name>
-    <message>
-        <source>逐字模式</source>
-        <translation>Word-by-Word Mode</translation>
-    </message>
     <message>
         <source>本行没有逐字标签</source>
         <translation>This line has no word tags</translation>

@@ -66,6 +66,241 @@
     </message>
 </context>
 <context>
+    <name>Commands</name>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>檔案(&amp;F)</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>開新檔案</translation>
+    </message>
+    <message>
+        <source>载入_LRC...</source>
+        <translation>載入_LRC...</translation>
+    </message>
+    <message>
+        <source>载入LRC歌词</source>
+        <translation>載入LRC歌詞</translation>
+    </message>
+    <message>
+        <source>载入_MP3...</source>
+        <translation>載入_MP3...</translation>
+    </message>
+    <message>
+        <source>载入MP3</source>
+        <translation>載入音樂</translation>
+    </message>
+    <message>
+        <source>最近打开</source>
+        <translation>最近開啟</translation>
+    </message>
+    <message>
+        <source>保存...</source>
+        <translation>儲存...</translation>
+    </message>
+    <message>
+        <source>另存为逐字格式…</source>
+        <translation>另存為逐字格式…</translation>
+    </message>
+    <message>
+        <source>A2 格式 &lt;mm:ss.xx&gt;…</source>
+        <translation>A2 格式 &lt;mm:ss.xx&gt;…</translation>
+    </message>
+    <message>
+        <source>ESLyric 格式 [mm:ss.xx]…</source>
+        <translation>ESLyric 格式 [mm:ss.xx]…</translation>
+    </message>
+    <message>
+        <source>导出普通 LRC…</source>
+        <translation>匯出一般 LRC…</translation>
+    </message>
+    <message>
+        <source>退出(&amp;x)</source>
+        <translation>結束(&amp;x)</translation>
+    </message>
+    <message>
+        <source>编辑(&amp;E)</source>
+        <translation>編輯(&amp;E)</translation>
+    </message>
+    <message>
+        <source>撤销(&amp;U)</source>
+        <translation>復原(&amp;U)</translation>
+    </message>
+    <message>
+        <source>复制(&amp;C)</source>
+        <translation>複製(&amp;C)</translation>
+    </message>
+    <message>
+        <source>剪切(&amp;T)</source>
+        <translation>剪下(&amp;T)</translation>
+    </message>
+    <message>
+        <source>粘贴(&amp;V)</source>
+        <translation>貼上(&amp;V)</translation>
+    </message>
+    <message>
+        <source>当前日期和时间</source>
+        <translation>目前日期和時間</translation>
+    </message>
+    <message>
+        <source>全选(&amp;A)</source>
+        <translation>全選(&amp;A)</translation>
+    </message>
+    <message>
+        <source>媒体</source>
+        <translation>媒體</translation>
+    </message>
+    <message>
+        <source>添加标签</source>
+        <translation>加入標籤</translation>
+    </message>
+    <message>
+        <source>删除标签</source>
+        <translation>刪除標籤</translation>
+    </message>
+    <message>
+        <source>清除所有标签</source>
+        <translation>清除所有標籤</translation>
+    </message>
+    <message>
+        <source>逐字模式</source>
+        <translation>逐字模式</translation>
+    </message>
+    <message>
+        <source>重新打标签</source>
+        <translation>重新標記時間</translation>
+    </message>
+    <message>
+        <source>提前0.1秒</source>
+        <translation>提前0.1秒</translation>
+    </message>
+    <message>
+        <source>推后0.1秒</source>
+        <translation>延後0.1秒</translation>
+    </message>
+    <message>
+        <source>提前0.01秒</source>
+        <translation>提前0.01秒</translation>
+    </message>
+    <message>
+        <source>推后0.01秒</source>
+        <translation>延後0.01秒</translation>
+    </message>
+    <message>
+        <source>平移时间…</source>
+        <translation>平移時間…</translation>
+    </message>
+    <message>
+        <source>按时间排序</source>
+        <translation>依時間排序</translation>
+    </message>
+    <message>
+        <source>编码(&amp;G)</source>
+        <translation>編碼(&amp;G)</translation>
+    </message>
+    <message>
+        <source>简体中文&gt;&gt;繁体中文</source>
+        <translation>簡體中文&gt;&gt;繁體中文</translation>
+    </message>
+    <message>
+        <source>繁体中文&gt;&gt;简体中文</source>
+        <translation>繁體中文&gt;&gt;簡體中文</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>简体中文</source>
+        <translation>簡體中文</translation>
+    </message>
+    <message>
+        <source>繁体中文</source>
+        <translation>繁體中文</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>媒体(&amp;M)</source>
+        <translation>媒體(&amp;M)</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>播放/暂停</source>
+        <translation>播放/暫停</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>快进3秒</source>
+        <translation>快轉3秒</translation>
+    </message>
+    <message>
+        <source>快退3秒</source>
+        <translation>倒轉3秒</translation>
+    </message>
+    <message>
+        <source>测试同步</source>
+        <translation>測試同步</translation>
+    </message>
+    <message>
+        <source>显示波形</source>
+        <translation>顯示波形</translation>
+    </message>
+    <message>
+        <source>重播本行</source>
+        <translation>重播本行</translation>
+    </message>
+    <message>
+        <source>重播上一行</source>
+        <translation>重播上一行</translation>
+    </message>
+    <message>
+        <source>减速</source>
+        <translation>減速</translation>
+    </message>
+    <message>
+        <source>加速</source>
+        <translation>加速</translation>
+    </message>
+    <message>
+        <source>正常速度</source>
+        <translation>正常速度</translation>
+    </message>
+    <message>
+        <source>校准按键延迟…</source>
+        <translation>校正按鍵延遲…</translation>
+    </message>
+    <message>
+        <source>吸附到起音</source>
+        <translation>貼齊起音</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>說明(&amp;H)</translation>
+    </message>
+    <message>
+        <source>关于(&amp;Y)</source>
+        <translation>關於(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>联系作者...</source>
+        <translation>聯絡作者...</translation>
+    </message>
+    <message>
+        <source>歌词右键菜单</source>
+        <translation>歌詞右鍵選單</translation>
+    </message>
+</context>
+<context>
     <name>CoreText</name>
     <message>
         <source>无法载入“%1”：%2</source>
@@ -524,30 +759,6 @@
         <translation>LRC 歌詞儲存成功！</translation>
     </message>
     <message>
-        <source>载入MP3</source>
-        <translation>載入音樂</translation>
-    </message>
-    <message>
-        <source>载入LRC歌词</source>
-        <translation>載入LRC歌詞</translation>
-    </message>
-    <message>
-        <source>添加标签</source>
-        <translation>加入標籤</translation>
-    </message>
-    <message>
-        <source>删除标签</source>
-        <translation>刪除標籤</translation>
-    </message>
-    <message>
-        <source>播放/暂停</source>
-        <translation>播放/暫停</translation>
-    </message>
-    <message>
-        <source>停止</source>
-        <translation>停止</translation>
-    </message>
-    <message>
         <source>载入歌词 Ctrl+O → 载入音乐 Ctrl+M → 每句开始唱时按 F2 → F9 测试同步 → Ctrl+S 保存</source>
         <translation>載入歌詞 Ctrl+O → 載入音樂 Ctrl+M → 每句開始唱時按 F2 → F9 測試同步 → Ctrl+S 儲存</translation>
     </message>
@@ -574,154 +785,6 @@
     <message>
         <source>当前播放位置:</source>
         <translation>目前播放位置:</translation>
-    </message>
-    <message>
-        <source>文件(&amp;F)</source>
-        <translation>檔案(&amp;F)</translation>
-    </message>
-    <message>
-        <source>新建</source>
-        <translation>開新檔案</translation>
-    </message>
-    <message>
-        <source>载入_LRC...</source>
-        <translation>載入_LRC...</translation>
-    </message>
-    <message>
-        <source>载入_MP3...</source>
-        <translation>載入_MP3...</translation>
-    </message>
-    <message>
-        <source>最近打开</source>
-        <translation>最近開啟</translation>
-    </message>
-    <message>
-        <source>保存...</source>
-        <translation>儲存...</translation>
-    </message>
-    <message>
-        <source>退出(&amp;x)</source>
-        <translation>結束(&amp;x)</translation>
-    </message>
-    <message>
-        <source>编辑(&amp;E)</source>
-        <translation>編輯(&amp;E)</translation>
-    </message>
-    <message>
-        <source>撤销(&amp;U)</source>
-        <translation>復原(&amp;U)</translation>
-    </message>
-    <message>
-        <source>复制(&amp;C)</source>
-        <translation>複製(&amp;C)</translation>
-    </message>
-    <message>
-        <source>剪切(&amp;T)</source>
-        <translation>剪下(&amp;T)</translation>
-    </message>
-    <message>
-        <source>粘贴(&amp;V)</source>
-        <translation>貼上(&amp;V)</translation>
-    </message>
-    <message>
-        <source>全选(&amp;A)</source>
-        <translation>全選(&amp;A)</translation>
-    </message>
-    <message>
-        <source>清除所有标签</source>
-        <translation>清除所有標籤</translation>
-    </message>
-    <message>
-        <source>编码(&amp;G)</source>
-        <translation>編碼(&amp;G)</translation>
-    </message>
-    <message>
-        <source>简体中文&gt;&gt;繁体中文</source>
-        <translation>簡體中文&gt;&gt;繁體中文</translation>
-    </message>
-    <message>
-        <source>繁体中文&gt;&gt;简体中文</source>
-        <translation>繁體中文&gt;&gt;簡體中文</translation>
-    </message>
-    <message>
-        <source>语言</source>
-        <translation>語言</translation>
-    </message>
-    <message>
-        <source>简体中文</source>
-        <translation>簡體中文</translation>
-    </message>
-    <message>
-        <source>繁体中文</source>
-        <translation>繁體中文</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>媒体(&amp;M)</source>
-        <translation>媒體(&amp;M)</translation>
-    </message>
-    <message>
-        <source>播放</source>
-        <translation>播放</translation>
-    </message>
-    <message>
-        <source>快进3秒</source>
-        <translation>快轉3秒</translation>
-    </message>
-    <message>
-        <source>快退3秒</source>
-        <translation>倒轉3秒</translation>
-    </message>
-    <message>
-        <source>测试同步</source>
-        <translation>測試同步</translation>
-    </message>
-    <message>
-        <source>帮助(&amp;H)</source>
-        <translation>說明(&amp;H)</translation>
-    </message>
-    <message>
-        <source>关于(&amp;Y)</source>
-        <translation>關於(&amp;Y)</translation>
-    </message>
-    <message>
-        <source>联系作者...</source>
-        <translation>聯絡作者...</translation>
-    </message>
-    <message>
-        <source>当前日期和时间</source>
-        <translation>目前日期和時間</translation>
-    </message>
-    <message>
-        <source>媒体</source>
-        <translation>媒體</translation>
-    </message>
-    <message>
-        <source>另存为逐字格式…</source>
-        <translation>另存為逐字格式…</translation>
-    </message>
-    <message>
-        <source>A2 格式 &lt;mm:ss.xx&gt;…</source>
-        <translation>A2 格式 &lt;mm:ss.xx&gt;…</translation>
-    </message>
-    <message>
-        <source>ESLyric 格式 [mm:ss.xx]…</source>
-        <translation>ESLyric 格式 [mm:ss.xx]…</translation>
-    </message>
-    <message>
-        <source>导出普通 LRC…</source>
-        <translation>匯出一般 LRC…</translation>
-    </message>
-    <message>
-        <source>显示波形</source>
-        <translation>顯示波形</translation>
-    </message>
-    <message>
-        <source>校准按键延迟…</source>
-        <translation>校正按鍵延遲…</translation>
     </message>
     <message>
         <source>草稿中的歌曲无法打开，请重新载入音乐：%1</source>
@@ -874,13 +937,6 @@
     </message>
 </context>
 <context>
-    <name>app::OnsetSnapping</name>
-    <message>
-        <source>吸附到起音</source>
-        <translation>貼齊起音</translation>
-    </message>
-</context>
-<context>
     <name>app::PlayerTexts</name>
     <message>
         <source>暂停&amp;G</source>
@@ -963,54 +1019,6 @@
 <context>
     <name>app::TimingTools</name>
     <message>
-        <source>重新打标签</source>
-        <translation>重新標記時間</translation>
-    </message>
-    <message>
-        <source>提前0.1秒</source>
-        <translation>提前0.1秒</translation>
-    </message>
-    <message>
-        <source>推后0.1秒</source>
-        <translation>延後0.1秒</translation>
-    </message>
-    <message>
-        <source>提前0.01秒</source>
-        <translation>提前0.01秒</translation>
-    </message>
-    <message>
-        <source>推后0.01秒</source>
-        <translation>延後0.01秒</translation>
-    </message>
-    <message>
-        <source>平移时间…</source>
-        <translation>平移時間…</translation>
-    </message>
-    <message>
-        <source>按时间排序</source>
-        <translation>依時間排序</translation>
-    </message>
-    <message>
-        <source>重播本行</source>
-        <translation>重播本行</translation>
-    </message>
-    <message>
-        <source>重播上一行</source>
-        <translation>重播上一行</translation>
-    </message>
-    <message>
-        <source>减速</source>
-        <translation>減速</translation>
-    </message>
-    <message>
-        <source>加速</source>
-        <translation>加速</translation>
-    </message>
-    <message>
-        <source>正常速度</source>
-        <translation>正常速度</translation>
-    </message>
-    <message>
         <source>本行没有时间标签，无法微调</source>
         <translation>本行沒有時間標籤，無法微調</translation>
     </message>
@@ -1064,10 +1072,6 @@
 </context>
 <context>
     <name>app::WordMode</name>
-    <message>
-        <source>逐字模式</source>
-        <translation>逐字模式</translation>
-    </message>
     <message>
         <source>本行没有逐字标签</source>
         <translation>本行沒有逐字標籤</translation>

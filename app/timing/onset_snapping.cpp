@@ -1,9 +1,6 @@
 #include "app/timing/onset_snapping.h"
 
-#include <QAction>
-
 #include "analysis/onset_snap.h"
-#include "app/language/retranslation.h"
 #include "app/base/settings.h"
 
 namespace app {
@@ -16,19 +13,15 @@ const QString kSnapKey = QStringLiteral("calibration/snap_to_onsets");
 // Off until the user turns it on: on voice over a busy beat the nearest onset
 // is often a drum.
 OnsetSnapping::OnsetSnapping(Settings& settings, QObject* parent)
-    : QObject(parent), settings_(settings), switch_(new QAction(this)) {
+    : QObject(parent), settings_(settings), on_(settings_.Flag(kSnapKey, false)) {
   setObjectName("OnsetSnapping");
-  Translate(switch_, "text", "app::OnsetSnapping", QT_TR_NOOP("吸附到起音"));
-  switch_->setObjectName("SnapToOnsets");
-  switch_->setCheckable(true);
-  switch_->setChecked(settings_.Flag(kSnapKey, false));
-  connect(switch_, &QAction::toggled, this, [this](bool on) {
-    settings_.SetFlag(kSnapKey, on);
-    ForgetLastSnap();
-  });
 }
 
-bool OnsetSnapping::On() const { return switch_->isChecked(); }
+void OnsetSnapping::SetOn(bool on) {
+  on_ = on;
+  settings_.SetFlag(kSnapKey, on);
+  ForgetLastSnap();
+}
 
 void OnsetSnapping::SetOnsets(const std::vector<std::int64_t>& onsets_ms) {
   onsets_ms_ = onsets_ms;

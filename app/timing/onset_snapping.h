@@ -7,8 +7,6 @@
 #include <span>
 #include <vector>
 
-class QAction;
-
 namespace app {
 
 class Settings;
@@ -32,9 +30,8 @@ class OnsetSnapping : public QObject {
   // settings outlives this.
   OnsetSnapping(Settings& settings, QObject* parent);
 
-  // Checkable; runs nothing but the switch.
-  QAction* Switch() const { return switch_; }
-  bool On() const;
+  bool On() const { return on_; }
+  void SetOn(bool on);
 
   // The onsets of the song loaded, ascending; empty while none are known.
   void SetOnsets(const std::vector<std::int64_t>& onsets_ms);
@@ -54,7 +51,7 @@ class OnsetSnapping : public QObject {
   void ForgetLastSnap();
 
   Settings& settings_;
-  QAction* switch_;
+  bool on_;
   std::vector<std::int64_t> onsets_ms_;
   std::optional<SnappedStamp> last_snap_;
 };

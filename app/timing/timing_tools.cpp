@@ -1,7 +1,5 @@
 #include "app/timing/timing_tools.h"
 
-#include <QAction>
-#include <QKeySequence>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QStatusBar>
@@ -16,7 +14,6 @@
 #include "app/sheet/plain_text_sheet.h"
 #include "app/base/prompts.h"
 #include "app/base/qt_compat.h"
-#include "app/language/retranslation.h"
 #include "app/sheet/sheet_text.h"
 #include "app/timing/stamp_clock.h"
 #include "app/timing/word_mode.h"
@@ -29,8 +26,6 @@
 namespace app {
 namespace {
 
-constexpr std::int64_t kNudgeMs = 100;
-constexpr std::int64_t kFineNudgeMs = 10;
 // Replays start this far before the line, so the ear catches the line's start.
 constexpr std::int64_t kReplayLeadMs = 1000;
 constexpr int kStatusShowMs = 4000;
@@ -63,31 +58,7 @@ TimingTools::TimingTools(QPlainTextEdit& sheet, playback::Transport& transport,
       word_mode_(word_mode),
       prompts_(prompts),
       status_bar_(status_bar),
-      nudges_(sheet) {
-  AddAction(edit_actions_, "ReStamp", QT_TR_NOOP("重新打标签"), QKeySequence(Qt::SHIFT | Qt::Key_F2), [this] { ReStamp(); });
-  AddAction(edit_actions_, "NudgeEarlier", QT_TR_NOOP("提前0.1秒"), QKeySequence(Qt::ALT | Qt::Key_Left),
-            [this] { Nudge(-kNudgeMs); });
-  AddAction(edit_actions_, "NudgeLater", QT_TR_NOOP("推后0.1秒"), QKeySequence(Qt::ALT | Qt::Key_Right),
-            [this] { Nudge(kNudgeMs); });
-  AddAction(edit_actions_, "NudgeEarlierFine", QT_TR_NOOP("提前0.01秒"), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Left),
-            [this] { Nudge(-kFineNudgeMs); });
-  AddAction(edit_actions_, "NudgeLaterFine", QT_TR_NOOP("推后0.01秒"), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Right),
-            [this] { Nudge(kFineNudgeMs); });
-  AddSeparator(edit_actions_);
-  AddAction(edit_actions_, "ShiftTimes", QT_TR_NOOP("平移时间…"), QKeySequence(Qt::CTRL | Qt::Key_T), [this] { ShiftTimes(); });
-  AddAction(edit_actions_, "SortByTime", QT_TR_NOOP("按时间排序"), QKeySequence(), [this] { SortByTime(); });
-
-  AddAction(media_actions_, "ReplayLine", QT_TR_NOOP("重播本行"), QKeySequence(Qt::Key_F7), [this] { Replay(0); });
-  AddAction(media_actions_, "ReplayLineAbove", QT_TR_NOOP("重播上一行"), QKeySequence(Qt::SHIFT | Qt::Key_F7),
-            [this] { Replay(1); });
-  AddSeparator(media_actions_);
-  AddAction(media_actions_, "SpeedDown", QT_TR_NOOP("减速"), QKeySequence(Qt::ALT | Qt::Key_Down),
-            [this] { transport_.SpeedDown(); });
-  AddAction(media_actions_, "SpeedUp", QT_TR_NOOP("加速"), QKeySequence(Qt::ALT | Qt::Key_Up),
-            [this] { transport_.SpeedUp(); });
-  AddAction(media_actions_, "NormalSpeed", QT_TR_NOOP("正常速度"), QKeySequence(Qt::ALT | Qt::Key_0),
-            [this] { transport_.NormalSpeed(); });
-}
+      nudges_(sheet) {}
 
 void TimingTools::WatchPreviewList(QListWidget& list) {
   connect(&list, &QListWidget::itemDoubleClicked, this, [this](const QListWidgetItem* item) {
@@ -157,24 +128,6 @@ void TimingTools::SortByTime() {
     return;
   }
   ReplaceChangedLines(sheet_, before, after);
-}
-
-// The caption is a source text: the action shows it in the interface language.
-void TimingTools::AddAction(QList<QAction*>& menu, const char* name, const char* caption,
-                                const QKeySequence& shortcut, std::function<void()> command) {
-  auto* action = new QAction(this);
-  Translate(action, "text", "app::TimingTools", caption);
-  action->setObjectName(name);
-  action->setShortcut(shortcut);
-  connect(action, &QAction::triggered, this,
-          [this, command = std::move(command)] { RunGuarded(prompts_, command); });
-  menu.append(action);
-}
-
-void TimingTools::AddSeparator(QList<QAction*>& menu) {
-  auto* separator = new QAction(this);
-  separator->setSeparator(true);
-  menu.append(separator);
 }
 
 void TimingTools::PlayFromLine(const QString& line, std::int64_t lead_ms) {

@@ -1,16 +1,12 @@
 #pragma once
 
-#include <QList>
 #include <QObject>
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 #include "app/sheet/merged_line_edit.h"
 
-class QAction;
-class QKeySequence;
 class QListWidget;
 class QPlainTextEdit;
 class QStatusBar;
@@ -26,10 +22,8 @@ class StampClock;
 class WordMode;
 
 // The commands for correcting a timing: nudge or re-stamp the caret line's
-// newest tag, replay a line, shift and sort the sheet's times, and the
-// playback speed. Each command is an action of its own, named after it, that
-// runs inside the error guard; the window places them in its menus. Every
-// change to the sheet is one undo step.
+// newest tag, replay a line, shift and sort the sheet's times. Every change to
+// the sheet is one undo step.
 class TimingTools : public QObject {
   Q_OBJECT
 
@@ -38,9 +32,9 @@ class TimingTools : public QObject {
   TimingTools(QPlainTextEdit& sheet, playback::Transport& transport, const StampClock& stamp_clock,
               WordMode& word_mode, Prompts& prompts, QStatusBar& status_bar, QObject* parent);
 
-  // In menu order; separators are actions too.
-  const QList<QAction*>& EditActions() const { return edit_actions_; }
-  const QList<QAction*>& MediaActions() const { return media_actions_; }
+  // The steps of the nudge commands.
+  static constexpr std::int64_t kNudgeMs = 100;
+  static constexpr std::int64_t kFineNudgeMs = 10;
 
   // A double-click on a line of the preview list plays the song from its time.
   void WatchPreviewList(QListWidget& list);
@@ -59,9 +53,6 @@ class TimingTools : public QObject {
   void SortByTime();
 
  private:
-  void AddAction(QList<QAction*>& menu, const char* name, const char* caption,
-                 const QKeySequence& shortcut, std::function<void()> command);
-  void AddSeparator(QList<QAction*>& menu);
   void PlayFromLine(const QString& line, std::int64_t lead_ms);
   void ShowStatus(const QString& text);
 
@@ -72,8 +63,6 @@ class TimingTools : public QObject {
   Prompts& prompts_;
   QStatusBar& status_bar_;
   MergedLineEdit nudges_;
-  QList<QAction*> edit_actions_;
-  QList<QAction*> media_actions_;
 };
 
 }  // namespace app

@@ -1,7 +1,5 @@
 #include "app/timing/word_mode.h"
 
-#include <QAction>
-#include <QKeySequence>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTextBlock>
@@ -10,7 +8,6 @@
 #include <string>
 
 #include "app/base/qt_compat.h"
-#include "app/language/retranslation.h"
 #include "lyrics/clock_text.h"
 #include "lyrics/time_tag.h"
 #include "lyrics/word_timing.h"
@@ -45,16 +42,12 @@ CaretLine CaretLineOf(const QPlainTextEdit& sheet) {
 }  // namespace
 
 WordMode::WordMode(QPlainTextEdit& sheet, QStatusBar& status_bar, QObject* parent)
-    : QObject(parent), sheet_(sheet), status_bar_(status_bar), switch_(new QAction(this)),
-      nudges_(sheet) {
-  Translate(switch_, "text", "app::WordMode", QT_TR_NOOP("逐字模式"));
-  switch_->setObjectName("WordMode");
-  switch_->setCheckable(true);
-  switch_->setShortcut(QKeySequence(Qt::Key_F8));
-  connect(switch_, &QAction::toggled, this, &WordMode::NextStampChanged);
-}
+    : QObject(parent), sheet_(sheet), status_bar_(status_bar), nudges_(sheet) {}
 
-bool WordMode::On() const { return switch_->isChecked(); }
+void WordMode::SetOn(bool on) {
+  on_ = on;
+  emit NextStampChanged();
+}
 
 void WordMode::SetFileSyntax(lyrics::InlineSyntax syntax) {
   syntax_ = syntax;

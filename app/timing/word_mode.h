@@ -9,7 +9,6 @@
 #include "app/sheet/merged_line_edit.h"
 #include "lyrics/inline_tags.h"
 
-class QAction;
 class QPlainTextEdit;
 class QStatusBar;
 
@@ -25,9 +24,9 @@ class WordMode : public QObject {
  public:
   WordMode(QPlainTextEdit& sheet, QStatusBar& status_bar, QObject* parent);
 
-  // 编辑 → 逐字模式 (F8), checkable; runs nothing but the switch.
-  QAction* Switch() const { return switch_; }
-  bool On() const;
+  // 编辑 → 逐字模式 (F8): off at first.
+  bool On() const { return on_; }
+  void SetOn(bool on);
 
   // The syntax new inline tags take on lines that have none yet: the one the
   // loaded file used, A2 for a new sheet.
@@ -56,7 +55,7 @@ class WordMode : public QObject {
 
   QPlainTextEdit& sheet_;
   QStatusBar& status_bar_;
-  QAction* switch_;
+  bool on_ = false;
   MergedLineEdit nudges_;
   lyrics::InlineSyntax syntax_ = lyrics::InlineSyntax::kA2;
 };

@@ -34,20 +34,20 @@ BenchWindow::~BenchWindow() = default;
 
 void BenchWindow::LoadLyrics(const std::filesystem::path& file) {
   prompts->open_answers.push_back(Name(file));
-  form->LRC1->trigger();
+  form->findChild<QAction*>("LRC1")->trigger();
   ThrowOnError(*prompts);
 }
 
 void BenchWindow::LoadSong(const std::filesystem::path& song) {
   prompts->open_answers.push_back(Name(song));
-  form->MP31->trigger();
+  form->findChild<QAction*>("MP31")->trigger();
   ThrowOnError(*prompts);
 }
 
 void BenchWindow::Save(const std::filesystem::path& target) {
   prompts->save_answers.push_back(Name(target));
   prompts->ask_answers.push_back(app::Answer::kYes);  // replace the last run's file
-  form->N4->trigger();
+  form->findChild<QAction*>("N4")->trigger();
   ThrowOnError(*prompts);
   prompts->ask_answers.clear();
 }

@@ -46,13 +46,13 @@ void BM_ConvertSheetToTraditional(benchmark::State& state) {
   const QString sheet = SimplifiedSheet(kSheetBytes);
   const QByteArray utf8 = sheet.toUtf8();
   BenchWindow window;
-  window.form->N17->trigger();  // OpenCC's tables load on first use, not counted
+  window.form->findChild<QAction*>("N17")->trigger();  // OpenCC's tables load on first use, not counted
   for (auto _ : state) {
     state.PauseTiming();
     window.form->RichEdit1->setPlainText(sheet);
     QCoreApplication::processEvents();
     state.ResumeTiming();
-    window.form->N17->trigger();
+    window.form->findChild<QAction*>("N17")->trigger();
     QCoreApplication::processEvents();
   }
   state.SetBytesProcessed(state.iterations() * utf8.size());
@@ -71,7 +71,7 @@ void BM_PreviewRefresh(benchmark::State& state) {
   BenchWindow window;
   window.form->RichEdit1->setPlainText(lines.join('\n'));
   window.LoadSong(BenchSong());
-  window.form->N24->trigger();
+  window.form->findChild<QAction*>("N24")->trigger();
   if (!window.form->PreviewOn()) state.SkipWithError("preview did not start");
   window.form->Timer1->stop();  // the benchmark calls the tick itself
   for (auto _ : state) {

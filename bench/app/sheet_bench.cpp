@@ -37,7 +37,7 @@ void BM_ClearAllTags(benchmark::State& state) {
     window.LoadLyrics(file);
     Settle();
     state.ResumeTiming();
-    window.form->N15->trigger();
+    window.form->findChild<QAction*>("N15")->trigger();
     Settle();
   }
 }

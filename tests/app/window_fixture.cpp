@@ -43,6 +43,18 @@ void WindowTest::OpenWindow() {
   EXPECT_TRUE(QTest::qWaitForWindowActive(form_.get()));
 }
 
+QAction* WindowTest::Action(const char* id) const {
+  auto* action = form_->findChild<QAction*>(id);
+  EXPECT_NE(action, nullptr) << id;
+  return action;
+}
+
+QToolButton* WindowTest::Image(const char* name) const {
+  auto* image = form_->findChild<QToolButton*>(name);
+  EXPECT_NE(image, nullptr) << name;
+  return image;
+}
+
 void WindowTest::SetSheet(const QString& text) {
   form_->RichEdit1->setPlainText(text);
   PutCaretOnLine(0);
@@ -70,7 +82,7 @@ void WindowTest::Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 
 void WindowTest::LoadSong(const std::filesystem::path& song) {
   prompts_->open_answers.push_back(QString::fromStdString(song.string()));
-  form_->MP31->trigger();
+  Action("MP31")->trigger();
   ASSERT_TRUE(prompts_->errors.empty()) << prompts_->errors.front().toStdString();
 }
 

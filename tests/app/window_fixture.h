@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QAction>
 #include <QStringList>
+#include <QToolButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -27,6 +29,12 @@ class WindowTest : public ::testing::Test {
   // A new window in place of the old one (closed without asking), as after a
   // restart: it reads the settings afresh.
   void OpenWindow();
+
+  // The window's command of this id (its object name); fails the test when
+  // there is none.
+  QAction* Action(const char* id) const;
+  // A toolbar image by its object name.
+  QToolButton* Image(const char* name) const;
 
   // The sheet's text replaced; the caret at the start of the first line.
   void SetSheet(const QString& text);

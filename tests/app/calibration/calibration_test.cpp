@@ -155,10 +155,10 @@ class LagWindowTest : public OwnSettingsWindowTest {
   // hundredth off under load, so callers compare within a margin.
   std::int64_t StampMsAtSixSeconds() {
     LoadSong(TestSong());
-    form_->N20->trigger();  // pause
-    form_->N10002->trigger();  // back to the start, wherever the pause came
-    form_->N10001->trigger();
-    form_->N10001->trigger();
+    Action("N20")->trigger();  // pause
+    Action("N10002")->trigger();  // back to the start, wherever the pause came
+    Action("N10001")->trigger();
+    Action("N10001")->trigger();
     SetSheet("这一行");
     Press(Qt::Key_F2);
     const std::string line = SheetLines().front().toStdString();

@@ -1,5 +1,7 @@
 // The form's layout and command table: every entry with its caption and
-// shortcut, and every shortcut reaching its command from anywhere in the window.
+// default keys as the program always had them, every shortcut reaching its
+// command from anywhere in the window, and commands enabled as the window's
+// state allows.
 
 #include <QAction>
 #include <QApplication>
@@ -13,6 +15,11 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
+#include <fstream>
+#include <map>
+
+#include "app/commands/command_spec.h"
 #include "tests/app/window_fixture.h"
 
 namespace app_test {
@@ -71,6 +78,66 @@ constexpr MenuEntry kTimingEntries[] = {
 
 using CommandTableTest = WindowTest;
 
+// Two commands on one key would both go deaf: Qt fires neither.
+TEST_F(CommandTableTest, EveryCommandSitsInItsMenusOnKeysNoOtherHolds) {
+  std::map<QString, QString> holders;
+  for (const app::CommandSpec& spec : app::WindowCommands()) {
+    if (spec.kind != app::EntryKind::kCommand) continue;
+    SCOPED_TRACE(spec.id);
+    QAction* action = Action(spec.id);
+    ASSERT_NE(action, nullptr);
+    if (spec.menu != nullptr) {
+      EXPECT_TRUE(form_->findChild<QMenu*>(spec.menu)->actions().contains(action));
+    }
+    if (spec.popup.menu != nullptr) {
+      const QString name = spec.popup.name != nullptr ? spec.popup.name : spec.id;
+      const QList<QAction*> entries = form_->findChild<QMenu*>(spec.popup.menu)->actions();
+      const auto entry = std::ranges::find(entries, name, &QObject::objectName);
+      ASSERT_NE(entry, entries.end());
+      EXPECT_EQ((*entry)->text(), action->text());
+    }
+    for (const QKeySequence& key : action->shortcuts()) {
+      const auto [holder, added] = holders.emplace(key.toString(), spec.id);
+      EXPECT_TRUE(added) << key.toString().toStdString() << " is held by " << holder->second.toStdString();
+    }
+  }
+}
+
+// Without a song the commands that act on it are off, their images too;
+// word mode lets F3 take inline tags off without one; a song that fails to
+// load while the preview is on leaves F9 able to end it.
+TEST_F(CommandTableTest, SongCommandsWaitForASong) {
+  const std::vector<const char*> song_commands = {"N13", "ReStamp", "N20", "N21", "N10001", "N10002",
+                                                  "ReplayLine", "ReplayLineAbove", "N24", "N14"};
+  for (const char* id : song_commands) EXPECT_FALSE(Action(id)->isEnabled()) << id;
+  EXPECT_FALSE(form_->findChild<QToolButton*>("Image4")->isEnabled());
+  EXPECT_FALSE(form_->findChild<QAction*>("N36")->isEnabled());
+  EXPECT_TRUE(Action("N15")->isEnabled());
+  EXPECT_TRUE(Action("SpeedUp")->isEnabled());
+
+  Press(Qt::Key_F8);
+  EXPECT_TRUE(Action("N14")->isEnabled());
+  Press(Qt::Key_F8);
+
+  SetSheet("[00:01.00]一");
+  LoadSong(TestSong());
+  for (const char* id : song_commands) EXPECT_TRUE(Action(id)->isEnabled()) << id;
+  EXPECT_TRUE(form_->findChild<QToolButton*>("Image4")->isEnabled());
+  Press(Qt::Key_F9);
+  ASSERT_TRUE(form_->PreviewOn());
+
+  const std::filesystem::path broken = TempPath("broken.mp3");
+  std::ofstream(broken) << "not a song";
+  prompts_->open_answers.push_back(QString::fromStdString(broken.string()));
+  Action("MP31")->trigger();
+  ASSERT_EQ(prompts_->errors.size(), 1U);
+  EXPECT_FALSE(Action("N13")->isEnabled());
+  Press(Qt::Key_F9);
+  EXPECT_FALSE(form_->PreviewOn());
+  EXPECT_FALSE(Action("N24")->isEnabled());
+  EXPECT_FALSE(Action("N24")->isChecked());
+}
+
 TEST_F(CommandTableTest, EveryEntryHasItsCaptionAndShortcut) {
   for (const Entry& entry : kEntries) {
     SCOPED_TRACE(entry.name);
@@ -98,8 +165,9 @@ TEST_F(CommandTableTest, ToolbarImagesInOrderWithTheirHints) {
       {"Image4", "添加标签 (F2)"},           {"Image2", "删除标签 (F3)"},
       {"Image1", "播放/暂停 (Ctrl+Alt+P)"},  {"Image5", "停止 (Ctrl+Alt+S)"}};
   std::vector<std::pair<QString, QString>> shown;
-  for (QAction* action : form_->ToolBar1->actions()) {
-    const auto* button = qobject_cast<QToolButton*>(form_->ToolBar1->widgetForAction(action));
+  const auto* toolbar = form_->findChild<QToolBar*>("ToolBar1");
+  for (QAction* action : toolbar->actions()) {
+    const auto* button = qobject_cast<QToolButton*>(toolbar->widgetForAction(action));
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->icon().isNull());
     shown.emplace_back(button->objectName(), button->toolTip());
@@ -166,14 +234,14 @@ TEST_F(CommandTableTest, EditingKeysActOnTheFocusedHeaderField) {
   EXPECT_EQ(form_->Edit1->text(), "");
   EXPECT_EQ(SheetLines(), (QStringList{"歌词第一行"}));
 
-  form_->A1->trigger();
-  form_->N10->trigger();
+  Action("A1")->trigger();
+  Action("N10")->trigger();
   EXPECT_EQ(QApplication::clipboard()->text(), "歌词第一行");
 }
 
 TEST_F(CommandTableTest, HelpEntriesShowTheirDialogs) {
-  form_->Y1->trigger();
-  form_->Q1->trigger();
+  Action("Y1")->trigger();
+  Action("Q1")->trigger();
   EXPECT_EQ(prompts_->dialogs, (std::vector<QString>{"AboutDialog", "ContactDialog"}));
 }
 

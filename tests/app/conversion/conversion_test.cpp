@@ -40,7 +40,7 @@ TEST_F(ConversionTest, BothDirectionsMatchOpenccOnTheWholeSheet) {
   form_->Edit1->setText("头发");
   PutCaretOnLine(2);
 
-  form_->N17->trigger();
+  Action("N17")->trigger();
   const QString traditional = SheetLines().join('\n');
   EXPECT_EQ(traditional, OpenccTool("s2t.json", kLyric));
   EXPECT_TRUE(traditional.contains("發現頭髮")) << traditional.toStdString();
@@ -48,12 +48,12 @@ TEST_F(ConversionTest, BothDirectionsMatchOpenccOnTheWholeSheet) {
   EXPECT_EQ(CaretLine(), 2);
   EXPECT_EQ(form_->Edit1->text(), "头发");
 
-  form_->N18->trigger();
+  Action("N18")->trigger();
   EXPECT_EQ(SheetLines().join('\n'), OpenccTool("t2s.json", traditional));
   EXPECT_EQ(CaretLine(), 2);
   EXPECT_TRUE(prompts_->errors.empty());
 
-  form_->N8->trigger();
+  Action("N8")->trigger();
   EXPECT_EQ(SheetLines().join('\n'), traditional);
 }
 
@@ -62,7 +62,7 @@ TEST_F(ConversionTest, InThePreviewTheHiddenSheetIsConverted) {
   LoadSong(TestSong());
   Press(Qt::Key_F9);
   ASSERT_TRUE(form_->PreviewOn());
-  form_->N17->trigger();
+  Action("N17")->trigger();
   EXPECT_EQ(SheetLines(), (QStringList{"[00:05.00]頭髮"}));
   EXPECT_EQ(form_->ListBox1->item(0)->text(), "[00:05.00]头发");
 }
@@ -83,7 +83,7 @@ TEST(ChineseConverter, AMissingConfigurationIsNamedInTheError) {
 TEST_F(ConversionTest, ASheetHoldingNulIsRefusedAndLeftAsItWas) {
   const QString sheet = QStringLiteral("头发\n") + QChar(0) + QStringLiteral("头发\n歌词");
   SetSheet(sheet);
-  form_->N17->trigger();
+  Action("N17")->trigger();
   EXPECT_EQ(SheetLines().join('\n'), sheet);
   ASSERT_EQ(prompts_->errors.size(), 1U);
   EXPECT_TRUE(prompts_->errors.front().contains("NUL")) << prompts_->errors.front().toStdString();

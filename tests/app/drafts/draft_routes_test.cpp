@@ -96,15 +96,15 @@ TEST_F(DraftRoutesTest, EveryChangeIsKept) {
        }},
       {"sort", [&] { Trigger("SortByTime"); }},
       {"header field", [&] { form_->Edit4->setText("编者"); }},
-      {"conversion", [&] { form_->N17->trigger(); }},
+      {"conversion", [&] { Action("N17")->trigger(); }},
       {"undo past a save",
        [&] {
          CommitText(form_->RichEdit1, "字");
          sheet_file_ = TempPath("saved.lrc").string();
          prompts_->save_answers.push_back(app::ToQt(sheet_file_));
-         form_->N4->trigger();
+         Action("N4")->trigger();
          ASSERT_TRUE(NoDraft());
-         form_->N8->trigger();
+         Action("N8")->trigger();
        }},
   };
   for (const Route& change : changes) {
@@ -121,7 +121,7 @@ TEST_F(DraftRoutesTest, UndoingBackToTheLoadedSheetRemovesTheDraft) {
   LoadLyricsFile();
   CommitText(form_->RichEdit1, "字");
   ASSERT_TRUE(DraftHoldsTheWindow());
-  form_->N8->trigger();
+  Action("N8")->trigger();
   EXPECT_TRUE(NoDraft());
 }
 

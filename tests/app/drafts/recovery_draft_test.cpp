@@ -88,7 +88,7 @@ TEST_F(RecoveryDraftTest, UnsavedChangesAreKeptUntilSavedOrClosed) {
   EXPECT_EQ(Drafts()[0].caret_line, 1);
 
   window.prompts->save_answers.push_back(QString::fromStdString(files_.filePath("saved").toStdString()));
-  window.form->N4->trigger();
+  window.form->findChild<QAction*>("N4")->trigger();
   ASSERT_TRUE(WaitFor([&] { return Drafts().empty(); }));
 
   window.form->Edit1->setText("歌手");  // a header field alone is a change
@@ -139,7 +139,7 @@ TEST_F(RecoveryDraftTest, AKilledProgramsDraftIsOfferedAtTheNextStart) {
   // encoding and removes the draft.
   ASSERT_TRUE(DraftHolds("被杀前的歌词"));
   window.prompts->save_answers.push_back(files_.filePath("saved.lrc"));
-  window.form->N4->trigger();
+  window.form->findChild<QAction*>("N4")->trigger();
   EXPECT_TRUE(WaitFor([&] { return Drafts().empty(); }));
   std::ifstream saved(files_.filePath("saved.lrc").toStdString(), std::ios::binary);
   EXPECT_NE(std::string(std::istreambuf_iterator<char>(saved), {}).find("\xB1\xBB\xC9\xB1"), std::string::npos)

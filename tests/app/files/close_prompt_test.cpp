@@ -31,7 +31,7 @@ TEST_P(ClosePromptTest, AnswersDecideWhetherTheWindowCloses) {
   prompts_->ask_answers.assign(c.answers.begin(), c.answers.end());
   if (c.save_as) prompts_->save_answers.push_back(QString::fromStdString(TempPath(*c.save_as).string()));
 
-  form_->N6->trigger();
+  Action("N6")->trigger();
 
   EXPECT_EQ(prompts_->questions.front(), "关闭前请确认你是否需要保存!");
   EXPECT_EQ(form_->isVisible(), !c.closes);

@@ -40,7 +40,7 @@ TEST_F(LyricFilesTest, SaveWritesHeaderAndSheetAndLeavesTheSheetAlone) {
   FillHeader();
   SetSheet("[00:01.00]一\n二");
   prompts_->save_answers.push_back(Name(TempPath("song")));
-  form_->N4->trigger();
+  Action("N4")->trigger();
 
   EXPECT_EQ(prompts_->proposed_names, (std::vector<QString>{"歌手-歌名"}));
   EXPECT_EQ(ReadBytes(TempPath("song.lrc")),
@@ -55,19 +55,19 @@ TEST_F(LyricFilesTest, SaveAsksBeforeReplacingTheFileItWouldWrite) {
   prompts_->save_answers = {Name(TempPath("old")), Name(TempPath("old"))};
   prompts_->ask_answers = {app::Answer::kNo, app::Answer::kYes};
 
-  form_->N4->trigger();
+  Action("N4")->trigger();
   EXPECT_EQ(ReadBytes(TempPath("old.lrc")), "old");
   EXPECT_TRUE(prompts_->informs.empty());
   ASSERT_EQ(prompts_->questions.size(), 1U);
   EXPECT_TRUE(prompts_->questions[0].contains("old.lrc"));
 
-  form_->N4->trigger();
+  Action("N4")->trigger();
   EXPECT_EQ(ReadBytes(TempPath("old.lrc")), "[ti:]\r\n[ar:]\r\n[al:]\r\n[by:]\r\n一\r\n");
 }
 
 TEST_F(LyricFilesTest, CancelledSaveWritesNothingAndSaysNothing) {
   SetSheet("一");
-  form_->N4->trigger();
+  Action("N4")->trigger();
   EXPECT_TRUE(std::filesystem::is_empty(TempPath("")));
   EXPECT_TRUE(prompts_->informs.empty());
   EXPECT_TRUE(prompts_->errors.empty());
@@ -79,7 +79,7 @@ TEST_F(LyricFilesTest, LoadFillsTheHeaderAndSaveKeepsTheFileEncoding) {
   form_->Edit3->setText("专辑");
   WriteBytes(TempPath("gbk.lrc"), "[ti:\xb8\xe8]\r\n[ar:A]\r\n[00:01.00]\xd2\xbb\r\n");
   prompts_->open_answers.push_back(Name(TempPath("gbk.lrc")));
-  form_->LRC1->trigger();
+  Action("LRC1")->trigger();
   ASSERT_TRUE(prompts_->errors.empty()) << prompts_->errors.front().toStdString();
   EXPECT_EQ(form_->Edit2->text(), "歌");
   EXPECT_EQ(form_->Edit1->text(), "A");
@@ -87,7 +87,7 @@ TEST_F(LyricFilesTest, LoadFillsTheHeaderAndSaveKeepsTheFileEncoding) {
   EXPECT_EQ(SheetLines(), (QStringList{"[00:01.00]一"}));
 
   prompts_->save_answers.push_back(Name(TempPath("again")));
-  form_->N4->trigger();
+  Action("N4")->trigger();
   EXPECT_EQ(ReadBytes(TempPath("again.lrc")),
             "[ti:\xb8\xe8]\r\n[ar:A]\r\n[al:\xd7\xa8\xbc\xad]\r\n[by:]\r\n[00:01.00]\xd2\xbb\r\n");
 }
@@ -95,7 +95,7 @@ TEST_F(LyricFilesTest, LoadFillsTheHeaderAndSaveKeepsTheFileEncoding) {
 TEST_F(LyricFilesTest, CancelledLoadShowsTheEditorUnchanged) {
   SetSheet("一");
   form_->RichEdit1->hide();
-  form_->LRC1->trigger();
+  Action("LRC1")->trigger();
   EXPECT_TRUE(form_->RichEdit1->isVisible());
   EXPECT_EQ(SheetLines(), (QStringList{"一"}));
 }
@@ -120,7 +120,7 @@ TEST_F(LyricFilesTest, BadLyricFilesGiveAnErrorNamingTheFileAndChangeNothing) {
     bad.make(TempPath(bad.name));
     prompts_->errors.clear();
     prompts_->open_answers.push_back(Name(TempPath(bad.name)));
-    form_->LRC1->trigger();
+    Action("LRC1")->trigger();
     ASSERT_EQ(prompts_->errors.size(), 1U);
     EXPECT_TRUE(prompts_->errors[0].contains(bad.name)) << prompts_->errors[0].toStdString();
     EXPECT_EQ(SheetLines(), (QStringList{"原来的歌词"}));
@@ -133,14 +133,14 @@ TEST_F(LyricFilesTest, BadLyricFilesGiveAnErrorNamingTheFileAndChangeNothing) {
 TEST_F(LyricFilesTest, CutShortUtf8LoadsAsUtf8AndSaysSo) {
   WriteBytes(TempPath("cut.lrc"), "[00:01.00]\xE6\xAD\x8C\xE8\xAF");
   prompts_->open_answers.push_back(Name(TempPath("cut.lrc")));
-  form_->LRC1->trigger();
+  Action("LRC1")->trigger();
   ASSERT_TRUE(prompts_->errors.empty()) << prompts_->errors.front().toStdString();
   EXPECT_EQ(SheetLines(), (QStringList{"[00:01.00]歌\uFFFD"}));
   ASSERT_EQ(prompts_->informs.size(), 1U);
   EXPECT_TRUE(prompts_->informs[0].contains("最后一个字符不完整")) << prompts_->informs[0].toStdString();
 
   prompts_->save_answers.push_back(Name(TempPath("saved")));
-  form_->N4->trigger();
+  Action("N4")->trigger();
   EXPECT_EQ(ReadBytes(TempPath("saved.lrc")),
             "[ti:]\r\n[ar:]\r\n[al:]\r\n[by:]\r\n[00:01.00]\xE6\xAD\x8C\xEF\xBF\xBD\r\n");
 }
@@ -172,7 +172,7 @@ TEST_F(LyricFilesTest, UnreadableLyricFileGivesAnError) {
   {
     const AsUnprivilegedUser user;
     ASSERT_NE(::geteuid(), 0U);
-    form_->LRC1->trigger();
+    Action("LRC1")->trigger();
   }
   ASSERT_EQ(prompts_->errors.size(), 1U);
   EXPECT_TRUE(prompts_->errors[0].contains("secret.txt"));
@@ -185,7 +185,7 @@ TEST_F(LyricFilesTest, FailedSaveGivesAnErrorAndKeepsTheSheet) {
   WriteBytes(TempPath("plain-file"), "x");
   SetSheet("一");
   prompts_->save_answers.push_back(Name(TempPath("plain-file") / "song"));
-  form_->N4->trigger();
+  Action("N4")->trigger();
   ASSERT_EQ(prompts_->errors.size(), 1U);
   EXPECT_TRUE(prompts_->errors[0].contains("song.lrc")) << prompts_->errors[0].toStdString();
   EXPECT_TRUE(prompts_->informs.empty());

@@ -64,7 +64,7 @@ TEST_F(SeparatorCharactersTest, EditsKeepEachCharacterInItsLine) {
   Press(Qt::Key_F9);
   EXPECT_EQ(form_->ListBox1->count(), 3);
   Press(Qt::Key_F9);
-  form_->N17->trigger();  // Simplified to Traditional
+  Action("N17")->trigger();  // Simplified to Traditional
   EXPECT_EQ(SheetLines().size(), 3);
 
   const std::string saved = SaveFile();

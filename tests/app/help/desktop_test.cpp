@@ -101,7 +101,7 @@ TEST_F(DesktopTest, DroppedFilesLoadAndTheSheetTakesNoFileNames) {
   EXPECT_EQ(form_->PlayState(), 1);
   EXPECT_TRUE(prompts_->errors.empty());
 
-  form_->N2->trigger();
+  Action("N2")->trigger();
   ASSERT_TRUE(Drop(form_->Edit3, {lyrics_}));  // a header field passes it on too
   EXPECT_EQ(SheetLines(), (QStringList{"[00:01.00]故事的小黄花"}));
   EXPECT_EQ(form_->Edit3->text(), "");
@@ -109,11 +109,11 @@ TEST_F(DesktopTest, DroppedFilesLoadAndTheSheetTakesNoFileNames) {
 
 TEST_F(DesktopTest, RecentFilesReopenAndAGoneFileLeavesTheList) {
   prompts_->open_answers.push_back(lyrics_);
-  form_->LRC1->trigger();
+  Action("LRC1")->trigger();
   LoadSong(TestSong());
   ASSERT_EQ(RecentEntries(), (QStringList{Song(), lyrics_}));
 
-  form_->N2->trigger();
+  Action("N2")->trigger();
   ChooseRecent(2);
   EXPECT_EQ(SheetLines(), (QStringList{"[00:01.00]故事的小黄花"}));
   EXPECT_EQ(RecentEntries(), (QStringList{lyrics_, Song()}));

@@ -32,7 +32,7 @@ namespace {
 
 struct LanguageCase {
   const char* name;
-  QAction* TForm1::*entry;
+  const char* entry;  // the command that chooses it
   const char* stored;
   const char* file_menu;
   const char* clear_tags;
@@ -69,34 +69,34 @@ QStringList ButtonsOfNextMessageBox(const std::vector<app::Answer>& answers) {
 
 class LanguageTest : public WindowTest, public ::testing::WithParamInterface<LanguageCase> {
  protected:
-  void Choose(QAction* TForm1::*entry) {
-    (form_.get()->*entry)->trigger();
+  void Choose(const char* entry) {
+    Action(entry)->trigger();
     QCoreApplication::processEvents();  // the change reaches the widgets as an event
   }
-  ~LanguageTest() override { Choose(&TForm1::N29); }
+  ~LanguageTest() override { Choose("N29"); }
 };
 
 TEST_P(LanguageTest, TheWholeWindowSwitchesAndTheChoiceIsKept) {
   const LanguageCase& expected = GetParam();
   LoadSong(TestSong());
   SetSheet("[00:01.00]一\n二");
-  Choose(&TForm1::English1);  // from another language, so every text really changes
+  Choose("English1");  // from another language, so every text really changes
   Choose(expected.entry);
 
   EXPECT_EQ(form_->findChild<QMenu*>("N1")->title(), QString::fromUtf8(expected.file_menu));
-  EXPECT_EQ(form_->N15->text(), QString::fromUtf8(expected.clear_tags));
+  EXPECT_EQ(Action("N15")->text(), QString::fromUtf8(expected.clear_tags));
   EXPECT_EQ(form_->findChild<QAction*>("ReStamp")->text(), QString::fromUtf8(expected.re_stamp));
-  EXPECT_EQ(form_->Image3->toolTip(), QString::fromUtf8(expected.load_music_hint));
+  EXPECT_EQ(Image("Image3")->toolTip(), QString::fromUtf8(expected.load_music_hint));
   EXPECT_TRUE(form_->StatusPanels[2]->text().startsWith(QString::fromUtf8(expected.song_status_start)))
       << form_->StatusPanels[2]->text().toStdString();
-  EXPECT_TRUE((form_.get()->*expected.entry)->isChecked());
+  EXPECT_TRUE(Action(expected.entry)->isChecked());
   EXPECT_EQ(app::Settings().Language(), expected.stored);
   EXPECT_EQ(ButtonsOfNextMessageBox({app::Answer::kYes, app::Answer::kNo}).value(0),
             QString::fromUtf8(expected.yes_button));
 
   const std::filesystem::path lrc = TempPath("一.lrc");
   prompts_->save_answers.push_back(QString::fromStdString(lrc.string()));
-  form_->N4->trigger();
+  Action("N4")->trigger();
   ASSERT_EQ(prompts_->informs.size(), 1U);
   EXPECT_EQ(prompts_->informs[0], QString::fromUtf8(expected.saved_message));
   std::ostringstream written;
@@ -104,7 +104,7 @@ TEST_P(LanguageTest, TheWholeWindowSwitchesAndTheChoiceIsKept) {
   EXPECT_EQ(written.str(), "[ti:tone_20000ms]\r\n[ar:]\r\n[al:]\r\n[by:]\r\n[00:01.00]一\r\n二\r\n");
 
   prompts_->open_answers.push_back(QString::fromStdString(TempPath("不在.lrc").string()));
-  form_->LRC1->trigger();
+  Action("LRC1")->trigger();
   ASSERT_EQ(prompts_->errors.size(), 1U);
   EXPECT_TRUE(prompts_->errors[0].startsWith(QString::fromUtf8(expected.load_error_start)))
       << prompts_->errors[0].toStdString();
@@ -116,12 +116,12 @@ TEST_P(LanguageTest, NewerPartsSwitchToo) {
   const LanguageCase& expected = GetParam();
   app::WaveformView waveform;
   waveform.ShowFailure({.code = lyrics::Code::kDecodeStartFailed});
-  Choose(&TForm1::English1);
+  Choose("English1");
   Choose(expected.entry);
 
   EXPECT_EQ(form_->findChild<QAction*>("WordMode")->text(), QString::fromUtf8(expected.word_mode));
   EXPECT_EQ(form_->findChild<QMenu*>("SaveWordTimed")->title(), QString::fromUtf8(expected.save_word_timed));
-  EXPECT_EQ(form_->ShowWaveform->text(), QString::fromUtf8(expected.show_waveform));
+  EXPECT_EQ(Action("ShowWaveform")->text(), QString::fromUtf8(expected.show_waveform));
   EXPECT_EQ(form_->findChild<QLabel*>("LagNote")->text(), QString::fromUtf8(expected.lag_note));
   std::mt19937 random(1);
   const app::CalibrationDialog calibration(form_.get(), *prompts_, "fakesink sync=true", 0,
@@ -130,7 +130,7 @@ TEST_P(LanguageTest, NewerPartsSwitchToo) {
   EXPECT_EQ(waveform.Failure(), QString::fromUtf8(expected.waveform_failure));
 
   prompts_->open_answers.push_back(temp_.path());
-  form_->LRC1->trigger();
+  Action("LRC1")->trigger();
   ASSERT_EQ(prompts_->errors.size(), 1U);
   EXPECT_TRUE(prompts_->errors[0].contains(QString::fromUtf8(expected.not_a_file)))
       << prompts_->errors[0].toStdString();
@@ -139,13 +139,13 @@ TEST_P(LanguageTest, NewerPartsSwitchToo) {
 INSTANTIATE_TEST_SUITE_P(
     Languages, LanguageTest,
     ::testing::Values(
-        LanguageCase{"Simplified", &TForm1::N29, "zh_CN", "文件(&F)", "清除所有标签", "重新打标签", "载入MP3 (Ctrl+M)",
+        LanguageCase{"Simplified", "N29", "zh_CN", "文件(&F)", "清除所有标签", "重新打标签", "载入MP3 (Ctrl+M)",
                      "Lrc保存成功!", "无法打开“", "歌曲名:  /", "是(&Y)", "逐字模式", "另存为逐字格式…", "显示波形",
                      "延迟补偿 0 ms", "校准按键延迟", "无法分析波形：无法开始解码。", "是文件夹，不是文件"},
-        LanguageCase{"Traditional", &TForm1::N30, "zh_TW", "檔案(&F)", "清除所有標籤", "重新標記時間", "載入音樂 (Ctrl+M)",
+        LanguageCase{"Traditional", "N30", "zh_TW", "檔案(&F)", "清除所有標籤", "重新標記時間", "載入音樂 (Ctrl+M)",
                      "LRC 歌詞儲存成功！", "無法開啟「", "歌名:  /", "是(&Y)", "逐字模式", "另存為逐字格式…", "顯示波形",
                      "延遲補償 0 ms", "校正按鍵延遲", "無法分析波形：無法開始解碼。", "是資料夾，不是檔案"},
-        LanguageCase{"English", &TForm1::English1, "en", "&File", "Clear All Tags", "Re-stamp", "Load Music (Ctrl+M)",
+        LanguageCase{"English", "English1", "en", "&File", "Clear All Tags", "Re-stamp", "Load Music (Ctrl+M)",
                      "LRC file saved.", "Cannot open “", "Song:  /", "&Yes", "Word-by-Word Mode", "Save Word-Timed As…",
                      "Show Waveform", "Key lag 0 ms", "Calibrate Key Lag", "Cannot analyze the waveform: Cannot start decoding.",
                      "it is a folder, not a file"}),

@@ -38,7 +38,7 @@ TEST_F(SeekBarTest, FollowsThePlayerAndReadsZeroAfterStop) {
   EXPECT_TRUE(clock_.text().contains(" / 00:20.")) << clock_.text().toStdString();
   EXPECT_TRUE(clock_.text().endsWith("  1×")) << clock_.text().toStdString();
 
-  form_->N21->trigger();
+  Action("N21")->trigger();
   EXPECT_EQ(slider_.value(), 0);
   EXPECT_TRUE(clock_.text().startsWith("00:00.00 / ")) << clock_.text().toStdString();
 }
@@ -65,7 +65,7 @@ TEST_F(SeekBarTest, ADraggedHandleStaysWhereTheUserHoldsItAndSeeksOnRelease) {
   slider_.setSliderDown(false);
   EXPECT_NEAR(form_->PositionMs(), 12'340, 100);
 
-  form_->N20->trigger();
+  Action("N20")->trigger();
   slider_.setSliderDown(true);
   slider_.setSliderPosition(3'000);
   slider_.setSliderDown(false);

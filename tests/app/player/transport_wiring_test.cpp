@@ -26,7 +26,7 @@ TEST_F(TransportWiringTest, LoadMusicPlaysAndTheClockTickShowsTheTimes) {
   LoadSong(TestSong());
   const QString path = QString::fromStdString(TestSong().string());
   EXPECT_EQ(form_->PlayState(), 1);
-  EXPECT_EQ(form_->N20->text(), "暂停&G");
+  EXPECT_EQ(Action("N20")->text(), "暂停&G");
   EXPECT_TRUE(form_->tmr1->isActive());
   EXPECT_EQ(form_->StatusPanels[2]->text(), "歌曲名:  " + path);
   EXPECT_EQ(form_->windowTitle(), "Tarvelo  tone_20000ms.mp3");
@@ -40,7 +40,7 @@ TEST_F(TransportWiringTest, LoadMusicPlaysAndTheClockTickShowsTheTimes) {
 
   // As in the original, Stop leaves the status times where they were.
   const QString position_status = form_->StatusPanels[1]->text();
-  form_->N21->trigger();
+  Action("N21")->trigger();
   EXPECT_EQ(form_->StatusPanels[1]->text(), position_status);
   EXPECT_EQ(form_->Label1->text(), clock_text);
 }
@@ -50,10 +50,10 @@ TEST_F(TransportWiringTest, PlayPauseStopAndJumpsFromTheirKeysAndButtons) {
   QTest::qWait(200);
   Press(Qt::Key_P, Qt::ControlModifier | Qt::AltModifier);
   EXPECT_EQ(form_->PlayState(), 0);
-  EXPECT_EQ(form_->N20->text(), "播放&P");
+  EXPECT_EQ(Action("N20")->text(), "播放&P");
   EXPECT_FALSE(form_->tmr1->isActive());
 
-  QTest::mouseClick(form_->Image1, Qt::LeftButton);
+  QTest::mouseClick(Image("Image1"), Qt::LeftButton);
   EXPECT_EQ(form_->PlayState(), 1);
   const std::int64_t before_ms = form_->PositionMs();
   Press(Qt::Key_F5);
@@ -64,9 +64,9 @@ TEST_F(TransportWiringTest, PlayPauseStopAndJumpsFromTheirKeysAndButtons) {
   Press(Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
   EXPECT_EQ(form_->PlayState(), 0);
   EXPECT_EQ(form_->PositionMs(), 0);
-  form_->N36->trigger();
+  Action("N36")->trigger();
   EXPECT_EQ(form_->PlayState(), 1);
-  QTest::mouseClick(form_->Image5, Qt::LeftButton);
+  QTest::mouseClick(Image("Image5"), Qt::LeftButton);
   EXPECT_EQ(form_->PlayState(), 0);
   EXPECT_TRUE(prompts_->errors.empty());
 }
@@ -76,16 +76,16 @@ TEST_F(TransportWiringTest, PlayPauseStopAndJumpsFromTheirKeysAndButtons) {
 TEST_F(TransportWiringTest, PlayPauseImageShowsTheState) {
   const auto shows = [this](app::WindowIcon icon) {
     constexpr int kSide = 32;
-    return form_->Image1->icon().pixmap(kSide).toImage() == app::IconFor(icon).pixmap(kSide).toImage();
+    return Image("Image1")->icon().pixmap(kSide).toImage() == app::IconFor(icon).pixmap(kSide).toImage();
   };
   EXPECT_TRUE(shows(app::WindowIcon::kPlay));
   LoadSong(TestSong());
   EXPECT_TRUE(shows(app::WindowIcon::kPause));
-  QTest::mouseClick(form_->Image1, Qt::LeftButton);
+  QTest::mouseClick(Image("Image1"), Qt::LeftButton);
   EXPECT_TRUE(shows(app::WindowIcon::kPlay));
-  form_->N20->trigger();
+  Action("N20")->trigger();
   EXPECT_TRUE(shows(app::WindowIcon::kPause));
-  form_->N21->trigger();
+  Action("N21")->trigger();
   EXPECT_TRUE(shows(app::WindowIcon::kPlay));
 }
 
@@ -111,7 +111,7 @@ TEST_F(TransportWiringTest, ASongThatCannotOpenGivesAnErrorNamingIt) {
     SCOPED_TRACE(name);
     prompts_->errors.clear();
     prompts_->open_answers.push_back(QString::fromStdString(TempPath(name).string()));
-    form_->MP31->trigger();
+    Action("MP31")->trigger();
     ASSERT_EQ(prompts_->errors.size(), 1U);
     EXPECT_TRUE(prompts_->errors[0].contains(name)) << prompts_->errors[0].toStdString();
     EXPECT_EQ(form_->PlayState(), 0);

@@ -45,11 +45,11 @@ int HighlightedRow(const TForm1& form) {
 // checks the highlight against the position it holds; then plays on.
 void ExpectHighlightAt(TForm1& form, std::int64_t position_ms) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return form.PositionMs() >= position_ms; }, 10'000));
-  form.N20->trigger();
+  form.findChild<QAction*>("N20")->trigger();
   QTest::qWait(250);
   const std::int64_t held_ms = form.PositionMs();
   EXPECT_EQ(HighlightedRow(form), ExpectedRow(held_ms)) << "at " << held_ms << " ms";
-  form.N20->trigger();
+  form.findChild<QAction*>("N20")->trigger();
 }
 
 TEST_F(PreviewTest, HighlightsTheLineWhoseTagIsTheLatestNotAfterThePosition) {
@@ -78,9 +78,9 @@ TEST_F(PreviewTest, EnteringPlaysFromTheStartEvenWhenPausedAndLeavingKeepsPlayin
   ASSERT_EQ(form_->PlayState(), 0);
 
   Press(Qt::Key_F9);
-  EXPECT_TRUE(form_->N24->isChecked());
+  EXPECT_TRUE(Action("N24")->isChecked());
   EXPECT_EQ(form_->PlayState(), 1);
-  EXPECT_EQ(form_->N20->text(), "暂停&G");
+  EXPECT_EQ(Action("N20")->text(), "暂停&G");
   EXPECT_TRUE(form_->tmr1->isActive());
   EXPECT_TRUE(form_->Timer1->isActive());
   EXPECT_FALSE(form_->RichEdit1->isVisible());
@@ -89,7 +89,7 @@ TEST_F(PreviewTest, EnteringPlaysFromTheStartEvenWhenPausedAndLeavingKeepsPlayin
 
   Press(Qt::Key_F9);
   EXPECT_FALSE(form_->PreviewOn());
-  EXPECT_FALSE(form_->N24->isChecked());
+  EXPECT_FALSE(Action("N24")->isChecked());
   EXPECT_EQ(form_->PlayState(), 1);
   EXPECT_TRUE(form_->RichEdit1->isVisible());
   EXPECT_FALSE(form_->ListBox1->isVisible());
@@ -105,7 +105,7 @@ TEST_F(PreviewTest, StaysOffWithoutMusicOrWithAnEmptySheet) {
   SetSheet("[00:01.00]一");
   Press(Qt::Key_F9);
   EXPECT_FALSE(form_->PreviewOn());
-  EXPECT_FALSE(form_->N24->isChecked());
+  EXPECT_FALSE(Action("N24")->isChecked());
 
   SetSheet("");
   LoadSong(TestSong());

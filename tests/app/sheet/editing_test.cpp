@@ -113,7 +113,7 @@ TEST_F(EditingTest, DeleteTagFromTheToolbarLeavesTheFocusInTheHeaderField) {
   SetSheet("[00:01.00]一\n[00:02.00]二");
   LoadSong(TestSong());
   form_->Edit1->setFocus();
-  QTest::mouseClick(form_->Image2, Qt::LeftButton);
+  QTest::mouseClick(Image("Image2"), Qt::LeftButton);
   EXPECT_EQ(SheetLines(), (QStringList{"一", "[00:02.00]二"}));
   EXPECT_EQ(QApplication::focusWidget(), form_->Edit1);
   EXPECT_EQ(CaretLine(), 0);
@@ -158,7 +158,7 @@ TEST_F(EditingTest, NewClearsTheSheetOnlyAndCanBeUndone) {
   Press(Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(SheetLines(), (QStringList{""}));
   EXPECT_EQ(form_->Edit1->text(), "歌手");
-  form_->N8->trigger();
+  Action("N8")->trigger();
   EXPECT_EQ(SheetLines(), (QStringList{"一", "二"}));
 }
 
@@ -167,29 +167,29 @@ TEST_F(EditingTest, DateAndTimeLineIsAppendedAsTheLastLine) {
     return app::DateTimeText(QDateTime::currentDateTime(), QLocale());
   };
   const QString earliest = expected();
-  form_->N40->trigger();
+  Action("N40")->trigger();
   const QString latest = expected();
   ASSERT_EQ(SheetLines().size(), 1);
   EXPECT_TRUE(SheetLines().at(0) == earliest || SheetLines().at(0) == latest);
 
-  form_->N40->trigger();
+  Action("N40")->trigger();
   EXPECT_EQ(SheetLines().size(), 2);
   EXPECT_TRUE(form_->RichEdit1->textCursor().atEnd());
-  form_->N31->trigger();
+  Action("N31")->trigger();
   EXPECT_EQ(SheetLines().size(), 1);
 }
 
 // The popup's entries reach the same commands as the edit menu's.
 TEST_F(EditingTest, PopupEntriesEditTheSheet) {
   SetSheet("一二三");
-  form_->A2->trigger();
-  form_->C1->trigger();
+  Action("A2")->trigger();
+  Action("C1")->trigger();
   EXPECT_EQ(QApplication::clipboard()->text(), "一二三");
-  form_->T2->trigger();
+  Action("T2")->trigger();
   EXPECT_EQ(SheetLines(), (QStringList{""}));
-  form_->V2->trigger();
+  Action("V2")->trigger();
   EXPECT_EQ(SheetLines(), (QStringList{"一二三"}));
-  form_->N31->trigger();
+  Action("N31")->trigger();
   EXPECT_EQ(SheetLines(), (QStringList{""}));
 }
 

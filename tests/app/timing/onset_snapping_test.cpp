@@ -51,9 +51,9 @@ class OnsetSnappingTest : public OwnSettingsWindowTest {
 
   // Paused at 3 s.
   void PauseAtThreeSeconds() {
-    form_->N20->trigger();
-    form_->N10002->trigger();  // back to the start, wherever the pause came
-    form_->N10001->trigger();
+    Action("N20")->trigger();
+    Action("N10002")->trigger();  // back to the start, wherever the pause came
+    Action("N10001")->trigger();
   }
 
   // F2 on the caret line; the time of the tag it wrote.
@@ -76,7 +76,7 @@ TEST_F(OnsetSnappingTest, AStampMovesOntoANearOnsetOnlyWhileOn) {
   ASSERT_TRUE(Snapping().LastSnap().has_value());
   EXPECT_EQ(Snapping().LastSnap()->from_ms, 2'800);
 
-  form_->N10001->trigger();
+  Action("N10001")->trigger();
   EXPECT_EQ(StampMs(), 5'800);
   EXPECT_FALSE(Snapping().LastSnap().has_value());
 }

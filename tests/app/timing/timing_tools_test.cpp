@@ -177,7 +177,7 @@ TEST_F(TimingToolsTest, ShiftTimesMovesTheChosenLinesInOneUndoStep) {
     const bool clamped = shift.expected.contains("[00:00.00]a") || shift.expected.contains("[00:00.00]b");
     EXPECT_EQ(StatusMessage(*form_).contains("1 "), clamped) << StatusMessage(*form_).toStdString();
     form_->StatusBar1->clearMessage();
-    form_->N8->trigger();
+    Action("N8")->trigger();
     EXPECT_EQ(SheetLines().join('\n'), sheet);
   }
   prompts_->shift_answers.clear();
@@ -197,7 +197,7 @@ TEST_F(TimingToolsTest, ShiftTakesWordTimesAlongAndSaysWhereTimesStopped) {
   EXPECT_EQ(SheetLines(),
             (QStringList{"[00:06.00]<00:06.00>我<00:06.50>们", "[00:07.00]我[00:07.50]们", "[9999:59.99]末"}));
   EXPECT_EQ(StatusMessage(*form_), "1 个标签不能晚于 9999:59.99，已停在 9999:59.99");
-  form_->N8->trigger();
+  Action("N8")->trigger();
   EXPECT_EQ(SheetLines().join('\n'), sheet);
 }
 
@@ -206,7 +206,7 @@ TEST_F(TimingToolsTest, SortByTimeIsOneUndoStep) {
   SetSheet(sheet);
   form_->findChild<QAction*>("SortByTime")->trigger();
   EXPECT_EQ(SheetLines(), (QStringList{"标题", "[00:01.00]a", "(间奏)", "[00:02.00]b", "[00:03.00]c"}));
-  form_->N8->trigger();
+  Action("N8")->trigger();
   EXPECT_EQ(SheetLines().join('\n'), sheet);
 }
 

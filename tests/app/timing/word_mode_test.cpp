@@ -112,7 +112,7 @@ TEST_F(WordModeTest, AnEsLyricFileIsStampedAndSavedInItsSyntaxOrTheOneChosen) {
   const std::filesystem::path file = TempPath("es.lrc");
   std::ofstream(file, std::ios::binary) << "[00:01.00]我[00:01.50]没[00:02.00]\r\n你好\r\n";
   prompts_->open_answers.push_back(Name(file));
-  form_->LRC1->trigger();
+  Action("LRC1")->trigger();
   LoadSong(TestSong());
   PutCaretOnLine(1);
   Press(Qt::Key_F8);
@@ -125,7 +125,7 @@ TEST_F(WordModeTest, AnEsLyricFileIsStampedAndSavedInItsSyntaxOrTheOneChosen) {
   form_->Edit2->clear();  // the song gave its title
   const std::string header = "[ti:]\r\n[ar:]\r\n[al:]\r\n[by:]\r\n";
   prompts_->save_answers = {Name(TempPath("same")), Name(TempPath("a2")), Name(TempPath("plain"))};
-  form_->N4->trigger();
+  Action("N4")->trigger();
   form_->findChild<QAction*>("SaveInA2")->trigger();
   form_->findChild<QAction*>("ExportPlainLrc")->trigger();
   EXPECT_EQ(ReadBytes(TempPath("same.lrc")), header + "[00:01.00]我[00:01.50]没[00:02.00]\r\n");
@@ -166,7 +166,7 @@ TEST_F(WordModeTest, SavingInASyntaxThatCannotHoldALineAsksFirst) {
 void ExpectFillAt(TForm1& form, app::KaraokeView& view, std::int64_t position_ms, int line, double fraction_per_ms,
                   std::int64_t unit_start_ms, std::size_t begin) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return form.PositionMs() >= position_ms; }, 10'000));
-  form.N20->trigger();
+  form.findChild<QAction*>("N20")->trigger();
   QTest::qWait(100);
   view.Tick();
   const std::int64_t held_ms = form.PositionMs();
@@ -175,7 +175,7 @@ void ExpectFillAt(TForm1& form, app::KaraokeView& view, std::int64_t position_ms
   EXPECT_EQ(*shown.line, static_cast<std::size_t>(line)) << held_ms;
   EXPECT_EQ(shown.fill.begin, begin) << held_ms;
   EXPECT_NEAR(shown.fill.fraction, (held_ms - unit_start_ms) * fraction_per_ms, 0.02) << held_ms;
-  form.N20->trigger();
+  form.findChild<QAction*>("N20")->trigger();
 }
 
 TEST_F(WordModeTest, KaraokeFillsTheSungUnitInProportionToTime) {

@@ -87,7 +87,7 @@ TEST_F(InlineMarkersTest, DraggingAnInlineMarkerRetimesOnlyItsTagInOneUndoStep) 
     expected.replace(tag.offset, tag.length, now.substr(dropped.offset, dropped.length));
     EXPECT_EQ(now, expected);
     EXPECT_EQ(lines[1], "下一句");
-    form_->N8->trigger();
+    Action("N8")->trigger();
     EXPECT_EQ(SheetLines().join('\n'), sheet);
   }
 }
@@ -134,7 +134,7 @@ TEST_F(InlineMarkersTest, TheKaraokePreviewFollowsADrag) {
   ASSERT_NE(karaoke, nullptr);
   Press(Qt::Key_F9);
   ASSERT_TRUE(QTest::qWaitFor([this] { return form_->PositionMs() >= 800; }, 10'000));
-  form_->N20->trigger();  // paused: the position stays, the detail stays put
+  Action("N20")->trigger();  // paused: the position stays, the detail stays put
   karaoke->Tick();
   EXPECT_EQ(karaoke->Showing().fill.begin, 0u);  // 一
 

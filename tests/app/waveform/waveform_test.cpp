@@ -57,7 +57,7 @@ TEST_F(WaveformTest, AStampAddsAMarkerAndUndoTakesItAway) {
   Press(Qt::Key_F2);
   ASSERT_EQ(View().Markers()->All().size(), 2u);
   EXPECT_EQ(View().Markers()->All()[0].line, 1);  // the stamp's time is under a second
-  form_->N8->trigger();
+  Action("N8")->trigger();
   EXPECT_EQ(View().Markers()->All().size(), 1u);
 }
 
@@ -73,7 +73,7 @@ TEST_F(WaveformTest, DraggingAMarkerRetimesOnlyItsTagInOneUndoStep) {
   EXPECT_EQ(lines[2], "三");
   EXPECT_EQ(CaretLine(), 1);
 
-  form_->N8->trigger();
+  Action("N8")->trigger();
   EXPECT_EQ(SheetLines().join('\n'), sheet);
 }
 
@@ -105,7 +105,7 @@ TEST_F(WaveformTest, ClicksSeekInTheWholeSongAndInTheDetail) {
   LoadSong(TestSong());
   // This mp3's length is known once it has played a moment.
   ASSERT_TRUE(QTest::qWaitFor([this] { return View().OverviewAxis().LastMs(View().width()) > 10'000; }, 5'000));
-  form_->N20->trigger();  // paused, so the position stays where the click put it
+  Action("N20")->trigger();  // paused, so the position stays where the click put it
   QTest::mouseClick(&View(), Qt::LeftButton, {},
                     {static_cast<int>(View().OverviewAxis().X(10'000)), View().OverviewRect().center().y()});
   EXPECT_NEAR(static_cast<double>(form_->PositionMs()), 10'000, View().OverviewAxis().ms_per_px + 50);
@@ -181,11 +181,11 @@ TEST_F(WaveformTest, TheMediaMenuHidesAndShowsTheViewAndThePreviewKeepsIt) {
   LoadSong(TestSong());
   Press(Qt::Key_F9);
   ASSERT_TRUE(form_->PreviewOn());
-  EXPECT_TRUE(form_->ShowWaveform->isChecked());
+  EXPECT_TRUE(Action("ShowWaveform")->isChecked());
   EXPECT_TRUE(View().isVisible());
-  form_->ShowWaveform->trigger();
+  Action("ShowWaveform")->trigger();
   EXPECT_FALSE(View().isVisible());
-  form_->ShowWaveform->trigger();
+  Action("ShowWaveform")->trigger();
   EXPECT_TRUE(View().isVisible());
 }
 

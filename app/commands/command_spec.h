@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "app/base/window_icons.h"
+#include "app/commands/command_state.h"
+
+namespace app {
+
+enum class EntryKind { kCommand, kSubmenu, kSeparator };
+
+// Where a command shows in the sheet's popup menu: the popup itself
+// (kPopupMenu) or one of its submenus. name is the popup entry's own object
+// name; without one the command's own action goes into the popup.
+struct PopupPlace {
+  const char* menu = nullptr;
+  const char* name = nullptr;
+};
+
+// A toolbar image for the command; its hint ends with the command's first key.
+struct ToolbarImage {
+  const char* name = nullptr;
+  int position = 0;  // left to right from 0
+  WindowIcon icon = WindowIcon::kNote;
+  int width = 0;
+  const char* hint = nullptr;  // source text in the "Commands" context
+};
+
+// One row of the window's command table. Rows in table order lay out the
+// menus: a row goes to the end of its menu (and of its popup menu).
+//
+// A command runs the window's slot named "<id>Click" inside the error guard,
+// when `enabled` holds; `checked`, when given, makes it a switch showing
+// whether that condition holds. Submenus and separators have no keys and run
+// nothing.
+struct CommandSpec {
+  EntryKind kind = EntryKind::kCommand;
+  // The object name: the form's own name for the commands the program always
+  // had (N13 for Add tag), a descriptive one for the rest. Keys are stored
+  // under it.
+  const char* id = nullptr;
+  // A source text in the "Commands" context, shown in the interface language.
+  const char* caption = nullptr;
+  // The default keys in Qt's portable text, ", " between keys.
+  const char* keys = "";
+  // The object name of the menu it is in; a submenu without one sits on the
+  // menu bar, a command without one only in the popup.
+  const char* menu = nullptr;
+  PopupPlace popup = {};
+  ToolbarImage image = {};
+  Condition enabled = Condition::kAlways;
+  std::optional<Condition> checked = std::nullopt;
+  // Switches of one menu marked exclusive show as radio items (one of them on).
+  bool exclusive = false;
+};
+
+// The name of the sheet's popup menu.
+inline constexpr char kPopupMenu[] = "PopupMenu1";
+
+// Every menu, submenu, separator and command of the window, in menu order.
+std::span<const CommandSpec> WindowCommands();
+
+}  // namespace app

@@ -1,0 +1,129 @@
+// The window's command table: menus, toolbar images and the sheet's popup,
+// laid out as the form's tables lay them out, with their default keys.
+
+#include <QtGlobal>
+
+#include <array>
+
+#include "app/commands/command_spec.h"
+
+namespace app {
+namespace {
+
+using enum EntryKind;
+using enum Condition;
+
+constexpr std::array kCommands = std::to_array<CommandSpec>({
+    // 文件
+    {.kind = kSubmenu, .id = "N1", .caption = QT_TRANSLATE_NOOP("Commands", "文件(&F)")},
+    {.id = "N2", .caption = QT_TRANSLATE_NOOP("Commands", "新建"), .keys = "Ctrl+N", .menu = "N1"},
+    {.id = "LRC1", .caption = QT_TRANSLATE_NOOP("Commands", "载入_LRC..."), .keys = "Ctrl+O", .menu = "N1",
+     .image = {"Image7", 1, WindowIcon::kPage, 56, QT_TRANSLATE_NOOP("Commands", "载入LRC歌词")}},
+    {.id = "MP31", .caption = QT_TRANSLATE_NOOP("Commands", "载入_MP3..."), .keys = "Ctrl+M", .menu = "N1",
+     .image = {"Image3", 0, WindowIcon::kNote, 49, QT_TRANSLATE_NOOP("Commands", "载入MP3")}},
+    {.kind = kSubmenu, .id = "RecentFiles", .caption = QT_TRANSLATE_NOOP("Commands", "最近打开"), .menu = "N1"},
+    {.kind = kSeparator, .id = "N3", .menu = "N1"},
+    {.id = "N4", .caption = QT_TRANSLATE_NOOP("Commands", "保存..."), .keys = "Ctrl+S", .menu = "N1"},
+    {.kind = kSubmenu, .id = "SaveWordTimed", .caption = QT_TRANSLATE_NOOP("Commands", "另存为逐字格式…"),
+     .menu = "N1"},
+    {.id = "SaveInA2", .caption = QT_TRANSLATE_NOOP("Commands", "A2 格式 <mm:ss.xx>…"), .menu = "SaveWordTimed"},
+    {.id = "SaveInEsLyric", .caption = QT_TRANSLATE_NOOP("Commands", "ESLyric 格式 [mm:ss.xx]…"),
+     .menu = "SaveWordTimed"},
+    {.id = "ExportPlainLrc", .caption = QT_TRANSLATE_NOOP("Commands", "导出普通 LRC…"), .menu = "N1"},
+    {.kind = kSeparator, .id = "N5", .menu = "N1"},
+    {.id = "N6", .caption = QT_TRANSLATE_NOOP("Commands", "退出(&x)"), .menu = "N1"},
+
+    // 编辑, and the sheet's popup, which follows its first part
+    {.kind = kSubmenu, .id = "N7", .caption = QT_TRANSLATE_NOOP("Commands", "编辑(&E)")},
+    {.id = "N8", .caption = QT_TRANSLATE_NOOP("Commands", "撤销(&U)"), .keys = "Ctrl+Z", .menu = "N7",
+     .popup = {kPopupMenu, "N31"}},
+    {.kind = kSeparator, .id = "N9", .menu = "N7", .popup = {kPopupMenu, "N32"}},
+    {.id = "N10", .caption = QT_TRANSLATE_NOOP("Commands", "复制(&C)"), .keys = "Ctrl+C", .menu = "N7",
+     .popup = {kPopupMenu, "C1"}},
+    {.id = "T1", .caption = QT_TRANSLATE_NOOP("Commands", "剪切(&T)"), .keys = "Ctrl+X", .menu = "N7",
+     .popup = {kPopupMenu, "T2"}},
+    {.id = "V1", .caption = QT_TRANSLATE_NOOP("Commands", "粘贴(&V)"), .keys = "Ctrl+V", .menu = "N7",
+     .popup = {kPopupMenu, "V2"}},
+    {.kind = kSeparator, .id = "N11", .menu = "N7", .popup = {kPopupMenu, "N33"}},
+    {.id = "N40", .caption = QT_TRANSLATE_NOOP("Commands", "当前日期和时间"), .popup = {kPopupMenu}},
+    {.id = "A1", .caption = QT_TRANSLATE_NOOP("Commands", "全选(&A)"), .keys = "Ctrl+A", .menu = "N7",
+     .popup = {kPopupMenu, "A2"}},
+    {.kind = kSeparator, .id = "N12", .menu = "N7", .popup = {kPopupMenu, "N34"}},
+    {.kind = kSubmenu, .id = "N35", .caption = QT_TRANSLATE_NOOP("Commands", "媒体"), .menu = kPopupMenu},
+    {.id = "N13", .caption = QT_TRANSLATE_NOOP("Commands", "添加标签"), .keys = "F2", .menu = "N7",
+     .image = {"Image4", 2, WindowIcon::kTag, 49, QT_TRANSLATE_NOOP("Commands", "添加标签")}, .enabled = kSongLoaded},
+    {.id = "N14", .caption = QT_TRANSLATE_NOOP("Commands", "删除标签"), .keys = "F3", .menu = "N7",
+     .image = {"Image2", 3, WindowIcon::kTagDelete, 56, QT_TRANSLATE_NOOP("Commands", "删除标签")},
+     .enabled = kSongLoadedOrWordMode},
+    {.id = "N15", .caption = QT_TRANSLATE_NOOP("Commands", "清除所有标签"), .keys = "F4", .menu = "N7"},
+    {.id = "WordMode", .caption = QT_TRANSLATE_NOOP("Commands", "逐字模式"), .keys = "F8", .menu = "N7",
+     .checked = kWordModeOn},
+    {.id = "ReStamp", .caption = QT_TRANSLATE_NOOP("Commands", "重新打标签"), .keys = "Shift+F2", .menu = "N7",
+     .enabled = kSongLoaded},
+    {.id = "NudgeEarlier", .caption = QT_TRANSLATE_NOOP("Commands", "提前0.1秒"), .keys = "Alt+Left", .menu = "N7"},
+    {.id = "NudgeLater", .caption = QT_TRANSLATE_NOOP("Commands", "推后0.1秒"), .keys = "Alt+Right", .menu = "N7"},
+    {.id = "NudgeEarlierFine", .caption = QT_TRANSLATE_NOOP("Commands", "提前0.01秒"), .keys = "Alt+Shift+Left",
+     .menu = "N7"},
+    {.id = "NudgeLaterFine", .caption = QT_TRANSLATE_NOOP("Commands", "推后0.01秒"), .keys = "Alt+Shift+Right",
+     .menu = "N7"},
+    {.kind = kSeparator, .menu = "N7"},
+    {.id = "ShiftTimes", .caption = QT_TRANSLATE_NOOP("Commands", "平移时间…"), .keys = "Ctrl+T", .menu = "N7"},
+    {.id = "SortByTime", .caption = QT_TRANSLATE_NOOP("Commands", "按时间排序"), .menu = "N7"},
+
+    // 编码
+    {.kind = kSubmenu, .id = "N16", .caption = QT_TRANSLATE_NOOP("Commands", "编码(&G)")},
+    {.id = "N17", .caption = QT_TRANSLATE_NOOP("Commands", "简体中文>>繁体中文"), .menu = "N16"},
+    {.id = "N18", .caption = QT_TRANSLATE_NOOP("Commands", "繁体中文>>简体中文"), .menu = "N16"},
+    {.kind = kSeparator, .id = "N27", .menu = "N16"},
+    {.kind = kSubmenu, .id = "N28", .caption = QT_TRANSLATE_NOOP("Commands", "语言"), .menu = "N16"},
+    {.id = "N29", .caption = QT_TRANSLATE_NOOP("Commands", "简体中文"), .menu = "N28",
+     .checked = kSimplifiedChinese, .exclusive = true},
+    {.id = "N30", .caption = QT_TRANSLATE_NOOP("Commands", "繁体中文"), .menu = "N28",
+     .checked = kTraditionalChinese, .exclusive = true},
+    {.id = "English1", .caption = QT_TRANSLATE_NOOP("Commands", "English"), .menu = "N28", .checked = kEnglish,
+     .exclusive = true},
+
+    // 媒体
+    {.kind = kSubmenu, .id = "N19", .caption = QT_TRANSLATE_NOOP("Commands", "媒体(&M)")},
+    {.id = "N20", .caption = QT_TRANSLATE_NOOP("Commands", "播放"), .keys = "Ctrl+Alt+P", .menu = "N19",
+     .popup = {"N35", "N36"}, .image = {"Image1", 4, WindowIcon::kPlay, 56, QT_TRANSLATE_NOOP("Commands", "播放/暂停")},
+     .enabled = kSongLoaded},
+    {.id = "N21", .caption = QT_TRANSLATE_NOOP("Commands", "停止"), .keys = "Ctrl+Alt+S", .menu = "N19",
+     .popup = {"N35", "N37"}, .image = {"Image5", 5, WindowIcon::kStop, 56, QT_TRANSLATE_NOOP("Commands", "停止")},
+     .enabled = kSongLoaded},
+    {.kind = kSeparator, .id = "N22", .menu = "N19"},
+    {.id = "N10001", .caption = QT_TRANSLATE_NOOP("Commands", "快进3秒"), .keys = "F5", .menu = "N19",
+     .popup = {"N35", "N38"}, .enabled = kSongLoaded},
+    {.id = "N10002", .caption = QT_TRANSLATE_NOOP("Commands", "快退3秒"), .keys = "F6", .menu = "N19",
+     .popup = {"N35", "N39"}, .enabled = kSongLoaded},
+    {.kind = kSeparator, .id = "N23", .menu = "N19"},
+    {.id = "N24", .caption = QT_TRANSLATE_NOOP("Commands", "测试同步"), .keys = "F9", .menu = "N19",
+     .enabled = kSongLoadedOrPreviewOn, .checked = kPreviewOn},
+    {.id = "ShowWaveform", .caption = QT_TRANSLATE_NOOP("Commands", "显示波形"), .menu = "N19",
+     .checked = kWaveformShown},
+    {.kind = kSeparator, .menu = "N19"},
+    {.id = "ReplayLine", .caption = QT_TRANSLATE_NOOP("Commands", "重播本行"), .keys = "F7", .menu = "N19",
+     .enabled = kSongLoaded},
+    {.id = "ReplayLineAbove", .caption = QT_TRANSLATE_NOOP("Commands", "重播上一行"), .keys = "Shift+F7",
+     .menu = "N19", .enabled = kSongLoaded},
+    {.kind = kSeparator, .menu = "N19"},
+    {.id = "SpeedDown", .caption = QT_TRANSLATE_NOOP("Commands", "减速"), .keys = "Alt+Down", .menu = "N19"},
+    {.id = "SpeedUp", .caption = QT_TRANSLATE_NOOP("Commands", "加速"), .keys = "Alt+Up", .menu = "N19"},
+    {.id = "NormalSpeed", .caption = QT_TRANSLATE_NOOP("Commands", "正常速度"), .keys = "Alt+0", .menu = "N19"},
+    {.kind = kSeparator, .menu = "N19"},
+    {.id = "CalibrateLag", .caption = QT_TRANSLATE_NOOP("Commands", "校准按键延迟…"), .menu = "N19"},
+    {.id = "SnapToOnsets", .caption = QT_TRANSLATE_NOOP("Commands", "吸附到起音"), .menu = "N19",
+     .checked = kSnappingOn},
+
+    // 帮助
+    {.kind = kSubmenu, .id = "N25", .caption = QT_TRANSLATE_NOOP("Commands", "帮助(&H)")},
+    {.id = "Y1", .caption = QT_TRANSLATE_NOOP("Commands", "关于(&Y)"), .menu = "N25"},
+    {.kind = kSeparator, .id = "N26", .menu = "N25"},
+    {.id = "Q1", .caption = QT_TRANSLATE_NOOP("Commands", "联系作者..."), .menu = "N25"},
+});
+
+}  // namespace
+
+std::span<const CommandSpec> WindowCommands() { return kCommands; }
+
+}  // namespace app
