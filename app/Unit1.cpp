@@ -25,6 +25,9 @@
 #include "app/sheet/buffered_sheet.h"
 #include "app/commands/command_guard.h"
 #include "app/commands/command_table.h"
+#include "app/commands/shortcut_dialog.h"
+#include "app/commands/user_keys.h"
+#include "app/help/key_list_dialog.h"
 #include "app/timing/onset_snapping.h"
 #include "app/timing/timing_tools.h"
 #include "app/help/contact_dialog.h"
@@ -225,6 +228,16 @@ void TForm1::tmr1Timer() { transport_.Tick(); }
 void TForm1::N29Click() { language_.Switch(app::Language::kSimplifiedChinese); }
 void TForm1::N30Click() { language_.Switch(app::Language::kTraditionalChinese); }
 void TForm1::English1Click() { language_.Switch(app::Language::kEnglish); }
+
+void TForm1::EditShortcutsClick() {
+  app::ShortcutDialog dialog(*commands_, *user_keys_, this);
+  prompts_->Show(dialog);
+}
+
+void TForm1::ShowKeysClick() {
+  app::KeyListDialog keys(*commands_, this);
+  prompts_->Show(keys);
+}
 
 void TForm1::Y1Click() {
   app::AboutDialog about(this);
@@ -432,7 +445,7 @@ void TForm1::KeepDrafts(const app::DraftKeeping& drafts) {
 
 void TForm1::OfferDraft() {
   // Not before the window shows: the status bar would draw them over its panels.
-  QStringList problems{settings_.Problem(), draft_keeper_->Store().Problem()};
+  QStringList problems{settings_.Problem(), user_keys_->Problem(), draft_keeper_->Store().Problem()};
   problems.removeAll(QString());
   if (!problems.isEmpty()) StatusBar1->showMessage(problems.join(' '), kNoteMs);
   draft_offer_ = std::make_unique<app::DraftOffer>(draft_keeper_->Store(), *prompts_, nullptr);

@@ -42,6 +42,7 @@ class QToolBar;
 
 namespace app {
 class CommandTable;
+class UserKeys;
 class LagCalibration;
 class OnsetSnapping;
 class PlaybackStatus;
@@ -151,6 +152,8 @@ class TForm1 : public QMainWindow {
   void NormalSpeedClick();
   void CalibrateLagClick();
   void SnapToOnsetsClick();
+  void EditShortcutsClick();
+  void ShowKeysClick();
   void Y1Click();       // About
   void Q1Click();       // Contact the author
 
@@ -243,4 +246,5 @@ class TForm1 : public QMainWindow {
   std::optional<std::size_t> highlighted_line_;
   app::WaveformController* waveform_ = nullptr;
   app::CommandTable* commands_ = nullptr;
+  std::unique_ptr<app::UserKeys> user_keys_;
 };

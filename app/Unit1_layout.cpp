@@ -19,6 +19,7 @@
 #include "app/commands/command_guard.h"
 #include "app/commands/command_spec.h"
 #include "app/commands/command_table.h"
+#include "app/commands/user_keys.h"
 #include "app/sheet/caret_line_highlight.h"
 #include "app/preview/karaoke_view.h"
 #include "app/commands/line_break_keys.h"
@@ -211,6 +212,7 @@ void TForm1::CreateStatusBar() {
 void TForm1::CreateCommands() {
   commands_ = new app::CommandTable(app::WindowCommands(), *this, *ToolBar1, *prompts_,
                                     [this] { return CommandStateNow(); });
+  user_keys_ = std::make_unique<app::UserKeys>(settings_, *commands_);
   new app::RecentFilesMenu(*commands_->Menu("RecentFiles"), recent_files_, *prompts_, [this](const QString& path) {
     OpenFiles(app::SortForOpening({path}));
   });

@@ -299,6 +299,18 @@
         <source>歌词右键菜单</source>
         <translation>Lyric sheet’s popup menu</translation>
     </message>
+    <message>
+        <source>设置(&amp;S)</source>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <source>快捷键…</source>
+        <translation>Keyboard Shortcuts…</translation>
+    </message>
+    <message>
+        <source>快捷键一览</source>
+        <translation>Shortcut List</translation>
+    </message>
 </context>
 <context>
     <name>CoreText</name>
@@ -828,6 +840,13 @@
     </message>
 </context>
 <context>
+    <name>UserKeys</name>
+    <message>
+        <source>设置文件中的这些快捷键未被采用：%1</source>
+        <translation>These shortcuts in the settings file were not used: %1</translation>
+    </message>
+</context>
+<context>
     <name>app::AboutDialog</name>
     <message>
         <source>关于 Tarvelo</source>
@@ -900,6 +919,21 @@ Press F2 or Space the moment you hear each one.</translation>
     </message>
 </context>
 <context>
+    <name>app::CommandRows</name>
+    <message>
+        <source>命令</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>菜单</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>快捷键</source>
+        <translation>Shortcuts</translation>
+    </message>
+</context>
+<context>
     <name>app::ContactDialog</name>
     <message>
         <source>联系作者</source>
@@ -935,6 +969,17 @@ Press F2 or Space the moment you hear each one.</translation>
     <message>
         <source>未能写入恢复草稿：%1</source>
         <translation>Could not write the recovery draft: %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::KeyListDialog</name>
+    <message>
+        <source>快捷键一览</source>
+        <translation>Shortcut List</translation>
+    </message>
+    <message>
+        <source>搜索：命令、菜单或按键</source>
+        <translation>Search: command, menu or key</translation>
     </message>
 </context>
 <context>
@@ -1015,6 +1060,33 @@ Press F2 or Space the moment you hear each one.</translation>
     <message>
         <source>平移:</source>
         <translation>Shift by:</translation>
+    </message>
+</context>
+<context>
+    <name>app::ShortcutDialog</name>
+    <message>
+        <source>快捷键</source>
+        <translation>Shortcuts</translation>
+    </message>
+    <message>
+        <source>筛选：命令、菜单或按键</source>
+        <translation>Filter: command, menu or key</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>全部恢复默认</source>
+        <translation>Reset All</translation>
+    </message>
+    <message>
+        <source>点一下按键栏，再按下新的按键；一秒内接着按下的键都算作这条命令的按键。</source>
+        <translation>Click a key field, then press the new key; keys pressed within a second of each other all become keys of that command.</translation>
+    </message>
+    <message>
+        <source>%1 已用于“%2”：请先给那条命令换一个键。</source>
+        <translation>%1 is already used by “%2”: give that command another key first.</translation>
     </message>
 </context>
 <context>

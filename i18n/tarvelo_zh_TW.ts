@@ -299,6 +299,18 @@
         <source>歌词右键菜单</source>
         <translation>歌詞右鍵選單</translation>
     </message>
+    <message>
+        <source>设置(&amp;S)</source>
+        <translation>設定(&amp;S)</translation>
+    </message>
+    <message>
+        <source>快捷键…</source>
+        <translation>快捷鍵…</translation>
+    </message>
+    <message>
+        <source>快捷键一览</source>
+        <translation>快捷鍵一覽</translation>
+    </message>
 </context>
 <context>
     <name>CoreText</name>
@@ -827,6 +839,13 @@
     </message>
 </context>
 <context>
+    <name>UserKeys</name>
+    <message>
+        <source>设置文件中的这些快捷键未被采用：%1</source>
+        <translation>設定檔中的這些快捷鍵未被採用：%1</translation>
+    </message>
+</context>
+<context>
     <name>app::AboutDialog</name>
     <message>
         <source>关于 Tarvelo</source>
@@ -899,6 +918,21 @@
     </message>
 </context>
 <context>
+    <name>app::CommandRows</name>
+    <message>
+        <source>命令</source>
+        <translation>命令</translation>
+    </message>
+    <message>
+        <source>菜单</source>
+        <translation>選單</translation>
+    </message>
+    <message>
+        <source>快捷键</source>
+        <translation>快捷鍵</translation>
+    </message>
+</context>
+<context>
     <name>app::ContactDialog</name>
     <message>
         <source>联系作者</source>
@@ -934,6 +968,17 @@
     <message>
         <source>未能写入恢复草稿：%1</source>
         <translation>無法寫入復原草稿：%1</translation>
+    </message>
+</context>
+<context>
+    <name>app::KeyListDialog</name>
+    <message>
+        <source>快捷键一览</source>
+        <translation>快捷鍵一覽</translation>
+    </message>
+    <message>
+        <source>搜索：命令、菜单或按键</source>
+        <translation>搜尋：命令、選單或按鍵</translation>
     </message>
 </context>
 <context>
@@ -1014,6 +1059,33 @@
     <message>
         <source>平移:</source>
         <translation>平移:</translation>
+    </message>
+</context>
+<context>
+    <name>app::ShortcutDialog</name>
+    <message>
+        <source>快捷键</source>
+        <translation>快捷鍵</translation>
+    </message>
+    <message>
+        <source>筛选：命令、菜单或按键</source>
+        <translation>篩選：命令、選單或按鍵</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>預設</translation>
+    </message>
+    <message>
+        <source>全部恢复默认</source>
+        <translation>全部恢復預設</translation>
+    </message>
+    <message>
+        <source>点一下按键栏，再按下新的按键；一秒内接着按下的键都算作这条命令的按键。</source>
+        <translation>點一下按鍵欄，再按下新的按鍵；一秒內接著按下的鍵都算作這條命令的按鍵。</translation>
+    </message>
+    <message>
+        <source>%1 已用于“%2”：请先给那条命令换一个键。</source>
+        <translation>%1 已用於「%2」：請先給那條命令換一個鍵。</translation>
     </message>
 </context>
 <context>

@@ -147,6 +147,23 @@ QString Settings::Text(const QString& key, const QString& fallback) const {
 
 void Settings::SetText(const QString& key, const QString& value) { Store(key, value); }
 
+QMap<QString, QString> Settings::Group(const QString& group) const {
+  QMap<QString, QString> entries;
+  store_->beginGroup(group);
+  for (const QString& key : store_->childKeys()) {
+    const QVariant value = store_->value(key);
+    entries.insert(key, value.typeId() == QMetaType::QStringList ? value.toStringList().join(QStringLiteral(", "))
+                                                                 : value.toString());
+  }
+  store_->endGroup();
+  return entries;
+}
+
+void Settings::Remove(const QString& key) {
+  store_->remove(key);
+  store_->sync();
+}
+
 void Settings::Store(const QString& key, const QVariant& value) {
   store_->setValue(key, value);
   store_->sync();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -53,6 +54,11 @@ class Settings {
   void SetNumber(const QString& key, double value);
   QString Text(const QString& key, const QString& fallback = {}) const;
   void SetText(const QString& key, const QString& value);
+  // Every entry of a group ("shortcuts" for [shortcuts]) as text. A value
+  // written by hand with unquoted commas, which the INI reader splits, is
+  // joined again with ", ".
+  QMap<QString, QString> Group(const QString& group) const;
+  void Remove(const QString& key);
 
  private:
   enum class FileProblem { kNone, kUnreadable, kNotAFile, kDamaged };

@@ -115,8 +115,14 @@ constexpr std::array kCommands = std::to_array<CommandSpec>({
     {.id = "SnapToOnsets", .caption = QT_TRANSLATE_NOOP("Commands", "吸附到起音"), .menu = "N19",
      .checked = kSnappingOn},
 
+    // 设置
+    {.kind = kSubmenu, .id = "SettingsMenu", .caption = QT_TRANSLATE_NOOP("Commands", "设置(&S)")},
+    {.id = "EditShortcuts", .caption = QT_TRANSLATE_NOOP("Commands", "快捷键…"), .menu = "SettingsMenu"},
+
     // 帮助
     {.kind = kSubmenu, .id = "N25", .caption = QT_TRANSLATE_NOOP("Commands", "帮助(&H)")},
+    {.id = "ShowKeys", .caption = QT_TRANSLATE_NOOP("Commands", "快捷键一览"), .keys = "F1", .menu = "N25"},
+    {.kind = kSeparator, .menu = "N25"},
     {.id = "Y1", .caption = QT_TRANSLATE_NOOP("Commands", "关于(&Y)"), .menu = "N25"},
     {.kind = kSeparator, .id = "N26", .menu = "N25"},
     {.id = "Q1", .caption = QT_TRANSLATE_NOOP("Commands", "联系作者..."), .menu = "N25"},

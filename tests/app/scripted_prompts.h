@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,8 @@ class ScriptedPrompts : public app::Prompts {
   std::deque<QString> save_answers;
   std::deque<app::Answer> ask_answers;
   std::deque<app::TimeShift> shift_answers;
+  // Run in turn on the dialogs shown, while they show.
+  std::deque<std::function<void(QDialog&)>> dialog_actions;
 
   std::vector<QString> open_titles;
   std::vector<QString> save_titles;
@@ -55,7 +58,13 @@ class ScriptedPrompts : public app::Prompts {
     shift_answers.pop_front();
     return answer;
   }
-  void Show(QDialog& dialog) override { dialogs.push_back(dialog.objectName()); }
+  void Show(QDialog& dialog) override {
+    dialogs.push_back(dialog.objectName());
+    if (dialog_actions.empty()) return;
+    const std::function<void(QDialog&)> act = dialog_actions.front();
+    dialog_actions.pop_front();
+    act(dialog);
+  }
 
  private:
   static std::optional<QString> Next(std::deque<QString>& answers) {
