@@ -169,10 +169,7 @@ void TForm1::A1Click() { RichEdit1->selectAll(); }
 void TForm1::N13Click() {
   const std::optional<std::int64_t> stamp_ms = stamp_clock_.StampMsNow();
   const std::string clock_text = stamp_ms ? lyrics::ClockText(*stamp_ms) : std::string();
-  if (stamp_ms) {
-    Label1->setText(app::ToQt(clock_text));
-    seek_bar_->Refresh();
-  }
+  if (stamp_ms) Label1->setText(app::ToQt(clock_text));
   if (word_mode_->On()) {
     word_mode_->Stamp(stamp_ms);
   } else {
@@ -257,11 +254,12 @@ void TForm1::N24Click() {
   }
 }
 
-// The highlight follows the player's position ten times a second; the list is
+// The highlight and the karaoke follow the playback clock; the list is
 // touched only when the line changes.
-void TForm1::Timer1Timer() {
+void TForm1::FollowPreview(std::int64_t position_ms) {
   if (!timeline_) return;
-  const std::optional<std::size_t> line = timeline_->LineAt(transport_.PositionMs());
+  karaoke_->Follow(position_ms);
+  const std::optional<std::size_t> line = timeline_->LineAt(position_ms);
   if (line == highlighted_line_) return;
   highlighted_line_ = line;
   if (!line) {
@@ -292,14 +290,8 @@ void TForm1::FollowPlayback(const playback::PlaybackState& state, playback::Play
   player_texts_->Show(state, event);
   playback_status_->ShowStalled(state.stalled);
   playback_status_->ShowAudioOutputMissing(state.no_audio_output);
-  if (event == playback::PlaybackEvent::kChanged) {
-    const bool playing = state.mode == playback::PlayMode::kPlaying;
-    playback_status_->ShowSpeed(state.rate);
-    seek_bar_->Follow(playing);
-    waveform_->SetPlaying(playing);
-  } else if (event == playback::PlaybackEvent::kSeeked || state.position_ms != 0) {
-    seek_bar_->Refresh();
-  }
+  if (event == playback::PlaybackEvent::kChanged) playback_status_->ShowSpeed(state.rate);
+  FollowPreview(state.position_ms);
 }
 
 // A song came or went (a failed load leaves none): the commands follow.
@@ -501,7 +493,6 @@ void TForm1::EnterPreview() {
   if (RichEdit1->hasFocus()) ListBox1->setFocus();
   RichEdit1->hide();
   ListBox1->show();
-  Timer1->start();
 }
 
 void TForm1::ShowPreviewLines() {
@@ -514,7 +505,7 @@ void TForm1::ShowPreviewLines() {
   timeline_.emplace(lines);
   karaoke_->Start(lines);
   highlighted_line_.reset();
-  Timer1Timer();
+  FollowPreview(transport_.PositionMs());
 }
 
 // Playback goes on as it was.
@@ -524,7 +515,6 @@ void TForm1::LeavePreview() {
   RichEdit1->raise();
   ListBox1->hide();
   if (list_had_focus) RichEdit1->setFocus();
-  Timer1->stop();
   karaoke_->Stop();
   ListBox1->clear();
   timeline_.reset();

@@ -97,15 +97,15 @@ class TForm1 : public QMainWindow {
   QStatusBar* StatusBar1 = nullptr;
   std::array<QLabel*, 3> StatusPanels{};  // length, position, song file
   QLabel* Label1 = nullptr;               // the clock text, hidden
-  QTimer* tmr1 = nullptr;                 // clock tick
-  QTimer* Timer1 = nullptr;               // preview tick
+  QTimer* tmr1 = nullptr;                 // the playback clock's tick
   app::WaveformView* Waveform = nullptr;
 
   void FormCreate();
   // Whether the window may close: asks to save a non-empty sheet.
   bool FormCloseQuery();
   void tmr1Timer();     // Clock tick
-  void Timer1Timer();   // Preview tick
+  // The preview's highlight and karaoke at the song's position; nothing while it is off.
+  void FollowPreview(std::int64_t position_ms);
 
  private slots:
   // The command table's handlers, "<id>Click" (app/commands/window_commands.cpp).

@@ -46,8 +46,6 @@ constexpr int kPanelHeight = 33;
 constexpr int kHeaderFieldTop = 6;
 constexpr int kHeaderFieldHeight = 21;
 constexpr int kStatusBarHeight = 19;
-// The preview follows the song ten times a second, so no line is skipped.
-constexpr int kPreviewTickMs = 100;
 // Karaoke lines read from arm's length.
 constexpr double kKaraokeFontPixels = 40;
 
@@ -65,7 +63,7 @@ void TForm1::CreateControls() {
   QWidget* sheet_area = CreateSheetArea();
   column->addWidget(CreateWaveform());
   column->addWidget(sheet_area, 1);
-  seek_bar_ = new app::SeekBar(transport_, *prompts_, client);
+  seek_bar_ = new app::SeekBar(transport_, clock_, *prompts_, client);
   column->addWidget(seek_bar_);
   CreateHeaderPanel();
   column->addWidget(Panel1);
@@ -83,10 +81,6 @@ void TForm1::CreateControls() {
 
   tmr1 = clock_.Timer();
   connect(tmr1, &QTimer::timeout, this, [this] { RunGuarded(&TForm1::tmr1Timer); });
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName("Timer1");
-  Timer1->setInterval(kPreviewTickMs);
-  connect(Timer1, &QTimer::timeout, this, [this] { RunGuarded(&TForm1::Timer1Timer); });
 }
 
 void TForm1::WirePlayback() {
@@ -120,8 +114,7 @@ QWidget* TForm1::CreateSheetArea() {
   ListBox1->setUniformItemSizes(true);
   ListBox1->hide();
   stack->addWidget(ListBox1, 1, 0);
-  karaoke_ = new app::KaraokeView([this] { return transport_.PositionMs(); },
-                                  static_cast<int>(settings_.Number("karaoke/font_pixels", kKaraokeFontPixels)), area);
+  karaoke_ = new app::KaraokeView(static_cast<int>(settings_.Number("karaoke/font_pixels", kKaraokeFontPixels)), area);
   stack->addWidget(karaoke_, 0, 0);
 
   RichEdit1 = new QPlainTextEdit(area);
@@ -142,7 +135,7 @@ QWidget* TForm1::CreateSheetArea() {
 
 QWidget* TForm1::CreateWaveform() {
   Waveform = new app::WaveformView(this);
-  waveform_ = new app::WaveformController(*Waveform, *RichEdit1, transport_, *prompts_, this);
+  waveform_ = new app::WaveformController(*Waveform, *RichEdit1, transport_, clock_, *prompts_, this);
   onset_snapping_ = new app::OnsetSnapping(settings_, this);
   stamp_clock_.SetSnapping(onset_snapping_);
   Waveform->SetSnapping(onset_snapping_);

@@ -7,7 +7,9 @@
 namespace app {
 namespace {
 
-constexpr int kTickMs = 1000;
+// Thirty readings a second: the karaoke fill and the playhead move smoothly,
+// and the status times turn with the seek bar's clock.
+constexpr int kTickMs = 33;
 
 }  // namespace
 

@@ -31,12 +31,18 @@ void PlayerTexts::Show(const playback::PlaybackState& state, playback::PlaybackE
 }
 
 void PlayerTexts::ShowTimes(const playback::PlaybackState& state) {
-  TranslateWithArguments(controls_.status_panels[0], "text", kContext,
-                         QT_TRANSLATE_NOOP("app::PlayerTexts", "歌曲总长度:%1"),
-                         {ToQt(lyrics::MinutesSecondsText(state.length_ms))});
-  TranslateWithArguments(controls_.status_panels[1], "text", kContext,
-                         QT_TRANSLATE_NOOP("app::PlayerTexts", "当前播放长度:%1"),
-                         {ToQt(lyrics::MinutesSecondsText(state.position_ms))});
+  const QString length = ToQt(lyrics::MinutesSecondsText(state.length_ms));
+  const QString position = ToQt(lyrics::MinutesSecondsText(state.position_ms));
+  if (length != shown_length_) {
+    shown_length_ = length;
+    TranslateWithArguments(controls_.status_panels[0], "text", kContext,
+                           QT_TRANSLATE_NOOP("app::PlayerTexts", "歌曲总长度:%1"), {length});
+  }
+  if (position != shown_position_) {
+    shown_position_ = position;
+    TranslateWithArguments(controls_.status_panels[1], "text", kContext,
+                           QT_TRANSLATE_NOOP("app::PlayerTexts", "当前播放长度:%1"), {position});
+  }
   controls_.clock_text->setText(ToQt(lyrics::ClockText(state.position_ms)));
 }
 

@@ -42,6 +42,10 @@ class PlayerTexts {
   void ShowTimes(const playback::PlaybackState& state);
 
   Controls controls_;
+  // The whole minutes and seconds the status panels show, so the clock's
+  // thirty readings a second touch them only when they change.
+  QString shown_length_;
+  QString shown_position_;
 };
 
 }  // namespace app

@@ -4,24 +4,21 @@
 #include <QLabel>
 #include <QProxyStyle>
 #include <QSlider>
-#include <QTimer>
 
 #include <algorithm>
 #include <limits>
 
 #include "app/commands/command_guard.h"
-#include "app/language/retranslation.h"
 #include "app/base/qt_compat.h"
 #include "app/base/window_fonts.h"
+#include "app/language/retranslation.h"
+#include "app/player/playback_clock.h"
 #include "lyrics/clock_text.h"
 #include "playback/transport.h"
 
 namespace app {
 namespace {
 
-// Twenty times a second: the handle moves smoothly and the clock's hundredths
-// never stand still long enough to look stuck.
-constexpr int kTickMs = 50;
 constexpr int kClockFontPixels = 15;
 
 // A click on the groove puts the handle under the mouse, as people expect of
@@ -41,13 +38,12 @@ int ToSliderValue(std::int64_t ms) {
 
 }  // namespace
 
-SeekBar::SeekBar(playback::Transport& transport, Prompts& prompts, QWidget* parent)
+SeekBar::SeekBar(playback::Transport& transport, const PlaybackClock& clock, Prompts& prompts, QWidget* parent)
     : QWidget(parent),
       transport_(transport),
       prompts_(prompts),
       slider_(new QSlider(Qt::Horizontal, this)),
-      clock_(new QLabel(this)),
-      ticks_(new QTimer(this)) {
+      clock_(new QLabel(this)) {
   setObjectName("SeekBar");
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(6, 2, 6, 2);
@@ -62,8 +58,7 @@ SeekBar::SeekBar(playback::Transport& transport, Prompts& prompts, QWidget* pare
   row->addWidget(slider_, 1);
   row->addWidget(clock_);
 
-  ticks_->setInterval(kTickMs);
-  connect(ticks_, &QTimer::timeout, this, &SeekBar::Refresh);
+  connect(&clock, &PlaybackClock::Reported, this, &SeekBar::Follow);
   connect(slider_, &QSlider::sliderPressed, this, [this] { dragged_ = false; });
   connect(slider_, &QSlider::sliderMoved, this, [this](int position_ms) {
     dragged_ = true;
@@ -73,37 +68,28 @@ SeekBar::SeekBar(playback::Transport& transport, Prompts& prompts, QWidget* pare
     if (dragged_) SeekTo(slider_->sliderPosition());
   });
   connect(slider_, &QSlider::actionTriggered, this, &SeekBar::SeekAfterAction);
-  Refresh();
+  Follow(clock.Last());
 }
 
-void SeekBar::Follow(bool playing) {
-  if (playing) {
-    ticks_->start();
-  } else {
-    ticks_->stop();
-  }
-  Refresh();
-}
-
-void SeekBar::Refresh() {
+void SeekBar::Follow(const playback::PlaybackState& state) {
+  rate_ = state.rate;
   if (slider_->isSliderDown()) return;
-  const std::int64_t length_ms = transport_.LengthMs();
-  const std::int64_t position_ms = transport_.PositionMs();
-  slider_->setEnabled(transport_.MusicChosen());
-  slider_->setRange(0, ToSliderValue(length_ms));
-  slider_->setValue(ToSliderValue(position_ms));
-  ShowClock(position_ms, length_ms);
+  slider_->setEnabled(state.mode != playback::PlayMode::kNoSong);
+  slider_->setRange(0, ToSliderValue(state.length_ms));
+  slider_->setValue(ToSliderValue(state.position_ms));
+  ShowClock(state.position_ms, state.length_ms);
 }
 
 void SeekBar::ShowClock(std::int64_t position_ms, std::int64_t length_ms) {
   clock_->setText(QStringLiteral("%1 / %2  %3×")
                       .arg(ToQt(lyrics::ClockText(position_ms)), ToQt(lyrics::ClockText(length_ms)),
-                           QString::number(transport_.Speed(), 'g', 3)));
+                           QString::number(rate_, 'g', 3)));
 }
 
+// A seek that lands is reported by the clock; one that fails puts the handle
+// back where the song is.
 void SeekBar::SeekTo(int position_ms) {
-  RunGuarded(prompts_, [this, position_ms] { transport_.SeekMs(position_ms); });
-  Refresh();
+  if (!RunGuarded(prompts_, [this, position_ms] { transport_.SeekMs(position_ms); })) Follow(transport_.State());
 }
 
 // A press on the groove moves the handle before the slider counts as held, so

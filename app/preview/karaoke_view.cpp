@@ -2,7 +2,6 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -11,8 +10,6 @@
 namespace app {
 namespace {
 
-// About thirty frames a second: a unit of a fifth of a second fills in six steps.
-constexpr int kFrameMs = 33;
 constexpr int kMargin = 12;
 
 const QColor kSungColour(0x1e, 0x90, 0xff);
@@ -25,8 +22,7 @@ int TextWidth(const QFontMetrics& metrics, const std::string& text, std::size_t 
 
 }  // namespace
 
-KaraokeView::KaraokeView(Position position, int font_pixels, QWidget* parent)
-    : QWidget(parent), position_(std::move(position)), timer_(new QTimer(this)) {
+KaraokeView::KaraokeView(int font_pixels, QWidget* parent) : QWidget(parent) {
   setObjectName("KaraokeView");
   QFont large = font();
   large.setPixelSize(font_pixels);
@@ -36,8 +32,6 @@ KaraokeView::KaraokeView(Position position, int font_pixels, QWidget* parent)
   colours.setColor(QPalette::Window, Qt::white);
   setPalette(colours);
   setFixedHeight(2 * QFontMetrics(large).height() + 3 * kMargin);
-  timer_->setInterval(kFrameMs);
-  connect(timer_, &QTimer::timeout, this, &KaraokeView::Tick);
   hide();
 }
 
@@ -58,12 +52,9 @@ void KaraokeView::Start(const lyrics::SheetLines& lines) {
   timeline_.emplace(lines);
   shown_ = {};
   show();
-  timer_->start();
-  Tick();
 }
 
 void KaraokeView::Stop() {
-  timer_->stop();
   hide();
   lines_.clear();
   line_times_.clear();
@@ -71,11 +62,10 @@ void KaraokeView::Stop() {
   shown_ = {};
 }
 
-bool KaraokeView::Running() const { return timer_->isActive(); }
+bool KaraokeView::Running() const { return timeline_.has_value(); }
 
-void KaraokeView::Tick() {
+void KaraokeView::Follow(std::int64_t position_ms) {
   if (!timeline_) return;
-  const std::int64_t position_ms = position_();
   const auto later = std::upper_bound(line_times_.begin(), line_times_.end(), position_ms);
   const std::optional<std::int64_t> next_line_ms =
       later == line_times_.end() ? std::nullopt : std::optional(*later);

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -12,38 +11,34 @@
 #include "lyrics/lyric_lines.h"
 #include "lyrics/sync_timeline.h"
 
-class QTimer;
-
 namespace app {
 
 // The karaoke face of the preview: the line being sung in a large font, its
 // units filling in a second colour as they are sung, and the next line below
-// it. Shows only for a sheet with inline tags; repaints from its own timer only
-// while it runs.
+// it. Shows only for a sheet with inline tags; follows the position it is given
+// (the playback clock's) while it runs.
 class KaraokeView : public QWidget {
   Q_OBJECT
 
  public:
-  using Position = std::function<std::int64_t()>;
+  KaraokeView(int font_pixels, QWidget* parent);
 
-  // position: the song position now, in ms.
-  KaraokeView(Position position, int font_pixels, QWidget* parent);
-
-  // Takes the sheet's lines; shows and runs when any has inline tags.
+  // Takes the sheet's lines; shows and runs when any has inline tags. Follow
+  // then shows the first place.
   void Start(const lyrics::SheetLines& lines);
   void Stop();
   bool Running() const;
 
-  // What the view shows as of its last tick: the line sung (nullopt before the
-  // first), the next line, and how far the sung line is filled.
+  // What the view shows as of the last position followed: the line sung
+  // (nullopt before the first), the next line, and how far the sung line is filled.
   struct Shown {
     std::optional<std::size_t> line;
     std::optional<std::size_t> next_line;
     lyrics::KaraokeFill fill;
   };
   const Shown& Showing() const { return shown_; }
-  // Follows the position once: what the timer does.
-  void Tick();
+  // Shows the song at position_ms; nothing while it is not running.
+  void Follow(std::int64_t position_ms);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -51,8 +46,6 @@ class KaraokeView : public QWidget {
  private:
   void PaintLine(QPainter& painter, const QRect& area, const QString& text, int filled_width);
 
-  Position position_;
-  QTimer* timer_;
   std::vector<lyrics::KaraokeLine> lines_;
   std::optional<lyrics::SyncTimeline> timeline_;
   std::vector<std::int64_t> line_times_;  // every line tag's time, sorted

@@ -3,9 +3,9 @@
 #include <QEvent>
 #include <QPlainTextEdit>
 #include <QTextBlock>
-#include <QTimer>
 
 #include "app/commands/command_guard.h"
+#include "app/player/playback_clock.h"
 #include "app/sheet/plain_text_sheet.h"
 #include "app/waveform/song_analysis_controller.h"
 #include "app/waveform/tag_markers.h"
@@ -18,9 +18,6 @@
 namespace app {
 namespace {
 
-// About 30 frames a second, so the playhead moves smoothly.
-constexpr int kPlayheadTickMs = 33;
-
 std::string RetimedLine(const std::string& line, const TagMarker& marker, std::int64_t time_ms) {
   const auto index = static_cast<std::size_t>(marker.tag_index);
   if (marker.kind == MarkerKind::kLineTag) return lyrics::WithTagRetimed(line, index, time_ms);
@@ -31,19 +28,19 @@ std::string RetimedLine(const std::string& line, const TagMarker& marker, std::i
 }  // namespace
 
 WaveformController::WaveformController(WaveformView& view, QPlainTextEdit& sheet,
-                                       playback::Transport& transport, Prompts& prompts, QObject* parent)
+                                       playback::Transport& transport, const PlaybackClock& clock,
+                                       Prompts& prompts, QObject* parent)
     : QObject(parent),
       view_(view),
       sheet_(sheet),
       transport_(transport),
+      clock_(clock),
       prompts_(prompts),
       markers_(new TagMarkers(*sheet.document(), this)),
-      analysis_(new SongAnalysisController(view, this)),
-      playhead_timer_(new QTimer(this)) {
+      analysis_(new SongAnalysisController(view, this)) {
   view_.SetMarkers(markers_);
   view_.installEventFilter(this);
-  playhead_timer_->setInterval(kPlayheadTickMs);
-  connect(playhead_timer_, &QTimer::timeout, this, &WaveformController::FollowPlayer);
+  connect(&clock_, &PlaybackClock::Reported, this, &WaveformController::Follow);
   connect(&sheet_, &QPlainTextEdit::cursorPositionChanged, this,
           [this] { view_.SetCaretLine(sheet_.textCursor().blockNumber()); });
   connect(&view_, &WaveformView::SeekRequested, this, &WaveformController::Seek);
@@ -57,37 +54,28 @@ void WaveformController::ForgetSong() { analysis_->Stop(); }
 // player without its playbin element.
 void WaveformController::SongLoaded(const std::string& path) { analysis_->Start(path); }
 
-void WaveformController::SetPlaying(bool playing) {
-  playing_ = playing;
-  view_.SetPlaying(playing);
-  UpdatePlayheadTimer();
-  FollowPlayer();
+// A hidden view skips the clock's readings; it catches up when shown.
+void WaveformController::Follow(const playback::PlaybackState& state, playback::PlaybackEvent event) {
+  const bool playing = state.mode == playback::PlayMode::kPlaying;
+  if (playing != playing_) {
+    playing_ = playing;
+    view_.SetPlaying(playing);
+  }
+  if (event != playback::PlaybackEvent::kTicked || view_.isVisible()) ShowPlayhead(state);
+}
+
+void WaveformController::ShowPlayhead(const playback::PlaybackState& state) {
+  view_.SetSongLengthMs(state.length_ms);
+  view_.SetPlayheadMs(state.position_ms);
 }
 
 bool WaveformController::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Show || event->type() == QEvent::Hide) UpdatePlayheadTimer();
+  if (event->type() == QEvent::Show) ShowPlayhead(clock_.Last());
   return QObject::eventFilter(watched, event);
 }
 
-// The timer runs only while there is a moving playhead to show.
-void WaveformController::UpdatePlayheadTimer() {
-  if (playing_ && view_.isVisible()) {
-    playhead_timer_->start();
-  } else {
-    playhead_timer_->stop();
-  }
-}
-
-void WaveformController::FollowPlayer() {
-  view_.SetSongLengthMs(transport_.LengthMs());
-  view_.SetPlayheadMs(transport_.PositionMs());
-}
-
 void WaveformController::Seek(std::int64_t position_ms) {
-  RunGuarded(prompts_, [&] {
-    transport_.SeekMs(position_ms);
-    FollowPlayer();
-  });
+  RunGuarded(prompts_, [&] { transport_.SeekMs(position_ms); });
 }
 
 void WaveformController::Retime(const TagMarker& marker, std::int64_t time_ms) {

@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "playback/playback_state.h"
+
 class QPlainTextEdit;
-class QTimer;
 
 namespace playback {
 class Transport;
@@ -14,6 +15,7 @@ class Transport;
 
 namespace app {
 
+class PlaybackClock;
 class Prompts;
 class SongAnalysisController;
 class TagMarkers;
@@ -22,23 +24,21 @@ struct TagMarker;
 
 // Ties the waveform view to the sheet and the transport: the sheet's tags
 // become its markers, the caret line's stand out, the playhead follows the
-// player 30 times a second while playing and shown, a click seeks and a
-// dropped marker retimes its tag as one undo step.
+// playback clock (its readings only while shown), a click seeks and a dropped
+// marker retimes its tag as one undo step.
 class WaveformController : public QObject {
   Q_OBJECT
 
  public:
   // Errors of the commands the view gives go to prompts' error box.
   WaveformController(WaveformView& view, QPlainTextEdit& sheet, playback::Transport& transport,
-                     Prompts& prompts, QObject* parent);
+                     const PlaybackClock& clock, Prompts& prompts, QObject* parent);
 
   // Another song is being opened: the last one's analysis ends and the view
   // empties, so a song the player cannot open leaves no waveform behind.
   void ForgetSong();
   // The player has opened the song: its analysis starts at once.
   void SongLoaded(const std::string& path);
-  // The player started or stopped playing.
-  void SetPlaying(bool playing);
 
   const TagMarkers& Markers() const { return *markers_; }
   SongAnalysisController& Analysis() const { return *analysis_; }
@@ -49,8 +49,8 @@ class WaveformController : public QObject {
 
  private:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void UpdatePlayheadTimer();
-  void FollowPlayer();
+  void Follow(const playback::PlaybackState& state, playback::PlaybackEvent event);
+  void ShowPlayhead(const playback::PlaybackState& state);
   void Seek(std::int64_t position_ms);
   void Retime(const TagMarker& marker, std::int64_t time_ms);
   bool RetimeInSheet(const TagMarker& marker, std::int64_t time_ms);
@@ -58,10 +58,10 @@ class WaveformController : public QObject {
   WaveformView& view_;
   QPlainTextEdit& sheet_;
   playback::Transport& transport_;
+  const PlaybackClock& clock_;
   Prompts& prompts_;
   TagMarkers* markers_;
   SongAnalysisController* analysis_;
-  QTimer* playhead_timer_;
   bool playing_ = false;
 };
 

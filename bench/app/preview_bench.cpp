@@ -73,12 +73,12 @@ void BM_PreviewRefresh(benchmark::State& state) {
   window.LoadSong(BenchSong());
   window.form->findChild<QAction*>("N24")->trigger();
   if (!window.form->PreviewOn()) state.SkipWithError("preview did not start");
-  window.form->Timer1->stop();  // the benchmark calls the tick itself
+  window.form->tmr1->stop();  // the benchmark follows the position itself
   for (auto _ : state) {
     state.PauseTiming();
     QThread::msleep(12);
     state.ResumeTiming();
-    window.form->Timer1Timer();
+    window.form->FollowPreview(window.form->PositionMs());
     if (repaint) QCoreApplication::processEvents();
   }
   state.counters["row"] = window.form->ListBox1->currentRow();

@@ -64,14 +64,14 @@ void BM_KaraokeFrame(benchmark::State& state) {
   std::int64_t position_ms = 0;
   QWidget top;
   top.resize(1200, 200);
-  auto* view = new app::KaraokeView([&position_ms] { return position_ms; }, 40, &top);
+  auto* view = new app::KaraokeView(40, &top);
   view->setGeometry(0, 0, 1200, 200);
   top.show();
   view->Start(WordTimedSheet(1'000));
   Settle();
   for (auto _ : state) {
     position_ms = (position_ms + 33) % 2'000'000;
-    view->Tick();
+    view->Follow(position_ms);
     view->repaint();
   }
 }

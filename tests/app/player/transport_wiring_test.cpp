@@ -130,7 +130,7 @@ TEST_F(TransportWiringTest, NoAudioOutputIsNotedInTheStatusBar) {
   auto prompts = std::make_unique<ScriptedPrompts>();
   prompts->open_answers.push_back(QString::fromStdString(TestSong().string()));
   TForm1 silent("autoaudiosink", std::move(prompts));
-  silent.MP31->trigger();
+  silent.findChild<QAction*>("MP31")->trigger();
   EXPECT_EQ(silent.PlayState(), 1);
   const QLabel* note = silent.findChild<QLabel*>("NoSoundNote");
   EXPECT_FALSE(note->isHidden());

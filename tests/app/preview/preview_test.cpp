@@ -41,8 +41,8 @@ int HighlightedRow(const TForm1& form) {
   return selected.isEmpty() ? kNoLine : form.ListBox1->row(selected.front());
 }
 
-// Lets the song play to position_ms, holds it there for a few preview ticks and
-// checks the highlight against the position it holds; then plays on.
+// Lets the song play to position_ms, pauses it there (the clock reports the
+// pause) and checks the highlight against the position it holds; then plays on.
 void ExpectHighlightAt(TForm1& form, std::int64_t position_ms) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return form.PositionMs() >= position_ms; }, 10'000));
   form.findChild<QAction*>("N20")->trigger();
@@ -82,7 +82,6 @@ TEST_F(PreviewTest, EnteringPlaysFromTheStartEvenWhenPausedAndLeavingKeepsPlayin
   EXPECT_EQ(form_->PlayState(), 1);
   EXPECT_EQ(Action("N20")->text(), "暂停&G");
   EXPECT_TRUE(form_->tmr1->isActive());
-  EXPECT_TRUE(form_->Timer1->isActive());
   EXPECT_FALSE(form_->RichEdit1->isVisible());
   EXPECT_TRUE(form_->ListBox1->isVisible());
   ASSERT_TRUE(QTest::qWaitFor([&] { return HighlightedRow(*form_) == 1; }, 10'000));
@@ -94,7 +93,6 @@ TEST_F(PreviewTest, EnteringPlaysFromTheStartEvenWhenPausedAndLeavingKeepsPlayin
   EXPECT_TRUE(form_->RichEdit1->isVisible());
   EXPECT_FALSE(form_->ListBox1->isVisible());
   EXPECT_EQ(form_->ListBox1->count(), 0);
-  EXPECT_FALSE(form_->Timer1->isActive());
   EXPECT_EQ(QApplication::focusWidget(), form_->RichEdit1);
   const std::int64_t position_ms = form_->PositionMs();
   QTest::qWait(200);

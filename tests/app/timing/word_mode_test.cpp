@@ -168,7 +168,7 @@ void ExpectFillAt(TForm1& form, app::KaraokeView& view, std::int64_t position_ms
   ASSERT_TRUE(QTest::qWaitFor([&] { return form.PositionMs() >= position_ms; }, 10'000));
   form.findChild<QAction*>("N20")->trigger();
   QTest::qWait(100);
-  view.Tick();
+  view.Follow(form.PositionMs());
   const std::int64_t held_ms = form.PositionMs();
   const app::KaraokeView::Shown& shown = view.Showing();
   ASSERT_TRUE(shown.line) << held_ms;

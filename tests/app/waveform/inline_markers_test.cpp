@@ -135,11 +135,11 @@ TEST_F(InlineMarkersTest, TheKaraokePreviewFollowsADrag) {
   Press(Qt::Key_F9);
   ASSERT_TRUE(QTest::qWaitFor([this] { return form_->PositionMs() >= 800; }, 10'000));
   Action("N20")->trigger();  // paused: the position stays, the detail stays put
-  karaoke->Tick();
+  karaoke->Follow(form_->PositionMs());
   EXPECT_EQ(karaoke->Showing().fill.begin, 0u);  // 一
 
   Drag(1'500, 600);
-  karaoke->Tick();
+  karaoke->Follow(form_->PositionMs());
   EXPECT_EQ(karaoke->Showing().fill.begin, std::string("一").size());  // 二 now
   EXPECT_TRUE(form_->PreviewOn());
 }
