@@ -311,6 +311,10 @@
         <source>快捷键一览</source>
         <translation>Shortcut List</translation>
     </message>
+    <message>
+        <source>没有载入歌曲：请先载入音乐%1</source>
+        <translation>No song loaded: load music first%1</translation>
+    </message>
 </context>
 <context>
     <name>CoreText</name>

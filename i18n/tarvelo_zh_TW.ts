@@ -311,6 +311,10 @@
         <source>快捷键一览</source>
         <translation>快捷鍵一覽</translation>
     </message>
+    <message>
+        <source>没有载入歌曲：请先载入音乐%1</source>
+        <translation>沒有載入歌曲：請先載入音樂%1</translation>
+    </message>
 </context>
 <context>
     <name>CoreText</name>

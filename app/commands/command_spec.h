@@ -31,9 +31,9 @@ struct ToolbarImage {
 // menus: a row goes to the end of its menu (and of its popup menu).
 //
 // A command runs the window's slot named "<id>Click" inside the error guard,
-// when `enabled` holds; `checked`, when given, makes it a switch showing
-// whether that condition holds. Submenus and separators have no keys and run
-// nothing.
+// when `enabled` and `needs` hold; `checked`, when given, makes it a switch
+// showing whether that condition holds. Submenus and separators have no keys
+// and run nothing.
 struct CommandSpec {
   EntryKind kind = EntryKind::kCommand;
   // The object name: the form's own name for the commands the program always
@@ -50,6 +50,12 @@ struct CommandSpec {
   PopupPlace popup = {};
   ToolbarImage image = {};
   Condition enabled = Condition::kAlways;
+  // What the command needs to act. Unlike `enabled` it leaves the command
+  // enabled: without it the command runs nothing and says why in the status
+  // bar. For keys pressed while timing (F2 with no song), where a greyed-out
+  // entry would be a key that silently does nothing. Only the song's
+  // conditions have words.
+  Condition needs = Condition::kAlways;
   std::optional<Condition> checked = std::nullopt;
   // Switches of one menu marked exclusive show as radio items (one of them on).
   bool exclusive = false;
@@ -57,6 +63,8 @@ struct CommandSpec {
 
 // The name of the sheet's popup menu.
 inline constexpr char kPopupMenu[] = "PopupMenu1";
+// The command that loads a song, named to a user who needs one.
+inline constexpr char kLoadSongCommand[] = "MP31";
 
 // Every menu, submenu, separator and command of the window, in menu order.
 std::span<const CommandSpec> WindowCommands();

@@ -20,4 +20,9 @@ bool Holds(Condition condition, const CommandState& state) {
   return false;
 }
 
+bool IsAboutTheSong(Condition condition) {
+  return condition == Condition::kSongLoaded || condition == Condition::kSongLoadedOrWordMode ||
+         condition == Condition::kSongLoadedOrPreviewOn;
+}
+
 }  // namespace app

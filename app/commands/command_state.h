@@ -35,5 +35,7 @@ enum class Condition {
 
 // The one place the conditions are decided.
 bool Holds(Condition condition, const CommandState& state);
+// The condition fails only while no song is loaded.
+bool IsAboutTheSong(Condition condition);
 
 }  // namespace app

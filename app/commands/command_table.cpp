@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -21,6 +22,8 @@ namespace {
 
 constexpr char kContext[] = "Commands";
 constexpr int kImageHeight = 32;
+// As long as the timing tools' notices show.
+constexpr int kNoticeMs = 4000;
 
 QString Translated(const char* source) { return QCoreApplication::translate(kContext, source); }
 
@@ -158,6 +161,9 @@ void CommandTable::AddCommand(const CommandSpec& spec) {
   if (!KeysFromText(QString::fromLatin1(spec.keys))) {
     throw std::logic_error(std::string("unreadable default keys of ") + spec.id);
   }
+  if (spec.needs != Condition::kAlways && !IsAboutTheSong(spec.needs)) {
+    throw std::logic_error(std::string("no words for what ") + spec.id + " needs");
+  }
   command.action->setShortcuts(DefaultKeys(spec.id));
   command.action->setCheckable(spec.checked.has_value());
   if (spec.exclusive) {
@@ -219,8 +225,21 @@ void CommandTable::ShowKeysInHint(Command& command) {
 // Qt may have flipped a switch's check before the handler decides; the
 // refresh shows what the handler made of it.
 void CommandTable::Run(Command& command) {
-  RunGuarded(prompts_, [this, &command] { command.handler.invoke(&window_); });
+  if (Holds(command.spec->needs, state_())) {
+    RunGuarded(prompts_, [this, &command] { command.handler.invoke(&window_); });
+  } else {
+    SayNoSong();
+  }
   Refresh();
+}
+
+// Names the key that loads one, as the user has it now.
+void CommandTable::SayNoSong() const {
+  const Keys keys = CurrentKeys(kLoadSongCommand);
+  const QString key =
+      keys.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(keys.front().toString(QKeySequence::NativeText));
+  window_.statusBar()->showMessage(Translated(QT_TRANSLATE_NOOP("Commands", "没有载入歌曲：请先载入音乐%1")).arg(key),
+                                   kNoticeMs);
 }
 
 }  // namespace app

@@ -27,9 +27,9 @@ class Prompts;
 // The window's commands made from their table: an action per command (named
 // by its id, on the window so its keys act anywhere in it), the menus on the
 // menu bar, the sheet's popup and the toolbar images. Every command runs the
-// window's slot "<id>Click" inside the error guard; after each, and whenever
-// Refresh is called, every command is enabled and every switch checked as its
-// conditions say of the window's state.
+// window's slot "<id>Click" inside the error guard, or says in the status bar
+// what it needs; after each, and whenever Refresh is called, every command is
+// enabled and every switch checked as its conditions say of the window's state.
 class CommandTable : public QObject {
   Q_OBJECT
 
@@ -83,6 +83,7 @@ class CommandTable : public QObject {
   void AddImage(Command& command);
   void ShowKeysInHint(Command& command);
   void Run(Command& command);
+  void SayNoSong() const;
 
   std::span<const CommandSpec> specs_;
   QMainWindow& window_;

@@ -1,5 +1,9 @@
 // The window's command table: menus, toolbar images and the sheet's popup,
 // laid out as the form's tables lay them out, with their default keys.
+//
+// Without a song the transport's commands are greyed out, as their toolbar
+// images show: there is nothing to play. The keys pressed while timing (F2,
+// Shift+F2, F3, F7, Shift+F7, F9) stay live and say that a song is missing.
 
 #include <QtGlobal>
 
@@ -51,15 +55,15 @@ constexpr std::array kCommands = std::to_array<CommandSpec>({
     {.kind = kSeparator, .id = "N12", .menu = "N7", .popup = {kPopupMenu, "N34"}},
     {.kind = kSubmenu, .id = "N35", .caption = QT_TRANSLATE_NOOP("Commands", "媒体"), .menu = kPopupMenu},
     {.id = "N13", .caption = QT_TRANSLATE_NOOP("Commands", "添加标签"), .keys = "F2", .menu = "N7",
-     .image = {"Image4", 2, WindowIcon::kTag, 49, QT_TRANSLATE_NOOP("Commands", "添加标签")}, .enabled = kSongLoaded},
+     .image = {"Image4", 2, WindowIcon::kTag, 49, QT_TRANSLATE_NOOP("Commands", "添加标签")}, .needs = kSongLoaded},
     {.id = "N14", .caption = QT_TRANSLATE_NOOP("Commands", "删除标签"), .keys = "F3", .menu = "N7",
      .image = {"Image2", 3, WindowIcon::kTagDelete, 56, QT_TRANSLATE_NOOP("Commands", "删除标签")},
-     .enabled = kSongLoadedOrWordMode},
+     .needs = kSongLoadedOrWordMode},
     {.id = "N15", .caption = QT_TRANSLATE_NOOP("Commands", "清除所有标签"), .keys = "F4", .menu = "N7"},
     {.id = "WordMode", .caption = QT_TRANSLATE_NOOP("Commands", "逐字模式"), .keys = "F8", .menu = "N7",
      .checked = kWordModeOn},
     {.id = "ReStamp", .caption = QT_TRANSLATE_NOOP("Commands", "重新打标签"), .keys = "Shift+F2", .menu = "N7",
-     .enabled = kSongLoaded},
+     .needs = kSongLoaded},
     {.id = "NudgeEarlier", .caption = QT_TRANSLATE_NOOP("Commands", "提前0.1秒"), .keys = "Alt+Left", .menu = "N7"},
     {.id = "NudgeLater", .caption = QT_TRANSLATE_NOOP("Commands", "推后0.1秒"), .keys = "Alt+Right", .menu = "N7"},
     {.id = "NudgeEarlierFine", .caption = QT_TRANSLATE_NOOP("Commands", "提前0.01秒"), .keys = "Alt+Shift+Left",
@@ -98,14 +102,14 @@ constexpr std::array kCommands = std::to_array<CommandSpec>({
      .popup = {"N35", "N39"}, .enabled = kSongLoaded},
     {.kind = kSeparator, .id = "N23", .menu = "N19"},
     {.id = "N24", .caption = QT_TRANSLATE_NOOP("Commands", "测试同步"), .keys = "F9", .menu = "N19",
-     .enabled = kSongLoadedOrPreviewOn, .checked = kPreviewOn},
+     .needs = kSongLoadedOrPreviewOn, .checked = kPreviewOn},
     {.id = "ShowWaveform", .caption = QT_TRANSLATE_NOOP("Commands", "显示波形"), .menu = "N19",
      .checked = kWaveformShown},
     {.kind = kSeparator, .menu = "N19"},
     {.id = "ReplayLine", .caption = QT_TRANSLATE_NOOP("Commands", "重播本行"), .keys = "F7", .menu = "N19",
-     .enabled = kSongLoaded},
+     .needs = kSongLoaded},
     {.id = "ReplayLineAbove", .caption = QT_TRANSLATE_NOOP("Commands", "重播上一行"), .keys = "Shift+F7",
-     .menu = "N19", .enabled = kSongLoaded},
+     .menu = "N19", .needs = kSongLoaded},
     {.kind = kSeparator, .menu = "N19"},
     {.id = "SpeedDown", .caption = QT_TRANSLATE_NOOP("Commands", "减速"), .keys = "Alt+Down", .menu = "N19"},
     {.id = "SpeedUp", .caption = QT_TRANSLATE_NOOP("Commands", "加速"), .keys = "Alt+Up", .menu = "N19"},

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -103,26 +104,37 @@ TEST_F(CommandTableTest, EveryCommandSitsInItsMenusOnKeysNoOtherHolds) {
   }
 }
 
-// Without a song the commands that act on it are off, their images too;
-// word mode lets F3 take inline tags off without one; a song that fails to
-// load while the preview is on leaves F9 able to end it.
-TEST_F(CommandTableTest, SongCommandsWaitForASong) {
-  const std::vector<const char*> song_commands = {"N13", "ReStamp", "N20", "N21", "N10001", "N10002",
-                                                  "ReplayLine", "ReplayLineAbove", "N24", "N14"};
-  for (const char* id : song_commands) EXPECT_FALSE(Action(id)->isEnabled()) << id;
-  EXPECT_FALSE(form_->findChild<QToolButton*>("Image4")->isEnabled());
-  EXPECT_FALSE(form_->findChild<QAction*>("N36")->isEnabled());
-  EXPECT_TRUE(Action("N15")->isEnabled());
-  EXPECT_TRUE(Action("SpeedUp")->isEnabled());
+// Without a song the transport's commands are off, their images too; the
+// timing keys stay live, change nothing and say what is missing (word mode
+// lets F3 take inline tags off without one). A song that fails to load while
+// the preview is on leaves F9 able to end it.
+TEST_F(CommandTableTest, SongCommandsWaitForASongOrSayWhy) {
+  const std::vector<const char*> greyed = {"N20", "N21", "N10001", "N10002", "N36", "N37", "N38", "N39"};
+  const std::vector<const char*> saying = {"N13", "ReStamp", "N14", "ReplayLine", "ReplayLineAbove", "N24"};
+  const auto says_why = [this](const char* id) {
+    form_->StatusBar1->clearMessage();
+    Action(id)->trigger();
+    return form_->StatusBar1->currentMessage() == "没有载入歌曲：请先载入音乐 (Ctrl+M)";
+  };
+  SetSheet("[00:01.00]一\n二");
+  for (const char* id : greyed) EXPECT_FALSE(Action(id)->isEnabled()) << id;
+  EXPECT_FALSE(Image("Image1")->isEnabled());
+  for (const char* id : saying) {
+    EXPECT_TRUE(Action(id)->isEnabled()) << id;
+    EXPECT_TRUE(says_why(id)) << id;
+  }
+  EXPECT_TRUE(Image("Image4")->isEnabled());
+  EXPECT_EQ(SheetLines(), (QStringList{"[00:01.00]一", "二"}));
+  EXPECT_FALSE(form_->PreviewOn());
 
   Press(Qt::Key_F8);
-  EXPECT_TRUE(Action("N14")->isEnabled());
+  EXPECT_FALSE(says_why("N14"));
+  EXPECT_TRUE(says_why("N13"));
   Press(Qt::Key_F8);
 
-  SetSheet("[00:01.00]一");
   LoadSong(TestSong());
-  for (const char* id : song_commands) EXPECT_TRUE(Action(id)->isEnabled()) << id;
-  EXPECT_TRUE(form_->findChild<QToolButton*>("Image4")->isEnabled());
+  for (const char* id : greyed) EXPECT_TRUE(Action(id)->isEnabled()) << id;
+  EXPECT_TRUE(Image("Image1")->isEnabled());
   Press(Qt::Key_F9);
   ASSERT_TRUE(form_->PreviewOn());
 
@@ -131,11 +143,11 @@ TEST_F(CommandTableTest, SongCommandsWaitForASong) {
   prompts_->open_answers.push_back(QString::fromStdString(broken.string()));
   Action("MP31")->trigger();
   ASSERT_EQ(prompts_->errors.size(), 1U);
-  EXPECT_FALSE(Action("N13")->isEnabled());
+  EXPECT_FALSE(Action("N20")->isEnabled());
   Press(Qt::Key_F9);
   EXPECT_FALSE(form_->PreviewOn());
-  EXPECT_FALSE(Action("N24")->isEnabled());
   EXPECT_FALSE(Action("N24")->isChecked());
+  EXPECT_TRUE(says_why("N24"));
 }
 
 TEST_F(CommandTableTest, EveryEntryHasItsCaptionAndShortcut) {

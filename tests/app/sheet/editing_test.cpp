@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -59,9 +61,17 @@ TEST_F(EditingTest, F2FromAHeaderFieldStampsTheSheetAndFocusesIt) {
   EXPECT_EQ(form_->Edit4->text(), "");
 }
 
-TEST_F(EditingTest, WithoutMusicAddAndDeleteTagChangeNothing) {
+// F2 with no song leaves the sheet as it is and says why, naming the key that
+// loads a song as the user has it.
+TEST_F(EditingTest, WithoutMusicAddTagSaysWhyAndChangesNothing) {
   SetSheet("[00:01.00]一\n二");
   Press(Qt::Key_F2);
+  EXPECT_EQ(form_->StatusBar1->currentMessage(), "没有载入歌曲：请先载入音乐 (Ctrl+M)");
+  form_->StatusBar1->clearMessage();
+  Action("N13")->setShortcut(QKeySequence(Qt::Key_F10));
+  Action("MP31")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+  Press(Qt::Key_F10);
+  EXPECT_EQ(form_->StatusBar1->currentMessage(), "没有载入歌曲：请先载入音乐 (Ctrl+L)");
   Press(Qt::Key_F3);
   EXPECT_EQ(SheetLines(), (QStringList{"[00:01.00]一", "二"}));
   EXPECT_EQ(CaretLine(), 0);
