@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -37,7 +36,7 @@
 #include "app/drafts/draft_offer.h"
 #include "app/files/syntax_loss_question.h"
 #include "app/files/file_drop.h"
-#include "app/preview/karaoke_view.h"
+#include "app/preview/sync_preview.h"
 #include "app/files/lrc_save_target.h"
 #include "app/calibration/lag_calibration.h"
 #include "app/sheet/plain_text_sheet.h"
@@ -93,7 +92,7 @@ TForm1::~TForm1() = default;
 
 int TForm1::PlayState() const { return transport_.IsPlaying() ? 1 : 0; }
 
-bool TForm1::PreviewOn() const { return timeline_.has_value(); }
+bool TForm1::PreviewOn() const { return preview_->On(); }
 
 std::int64_t TForm1::PositionMs() const { return transport_.PositionMs(); }
 
@@ -246,30 +245,9 @@ void TForm1::Q1Click() {
   prompts_->Show(contact);
 }
 
-void TForm1::N24Click() {
-  if (!PreviewOn() && !app::IsSheetEmpty(*RichEdit1)) {
-    EnterPreview();
-  } else {
-    LeavePreview();
-  }
-}
+void TForm1::N24Click() { preview_->Toggle(); }
 
-// The highlight and the karaoke follow the playback clock; the list is
-// touched only when the line changes.
-void TForm1::FollowPreview(std::int64_t position_ms) {
-  if (!timeline_) return;
-  karaoke_->Follow(position_ms);
-  const std::optional<std::size_t> line = timeline_->LineAt(position_ms);
-  if (line == highlighted_line_) return;
-  highlighted_line_ = line;
-  if (!line) {
-    ListBox1->setCurrentRow(-1);
-    ListBox1->clearSelection();
-    return;
-  }
-  ListBox1->setCurrentRow(static_cast<int>(*line));
-  ListBox1->scrollToItem(ListBox1->currentItem(), QAbstractItemView::PositionAtCenter);
-}
+void TForm1::FollowPreview(std::int64_t position_ms) { preview_->Follow(position_ms); }
 
 // Every caption, hint and status text again, in the language just chosen.
 void TForm1::changeEvent(QEvent* event) {
@@ -484,39 +462,4 @@ void TForm1::ConvertSheet(std::string (app::ChineseConverter::*convert)(std::str
   };
   const std::string converted = app::ConvertInPieces(one_call, app::FromQt(app::SheetText(*RichEdit1)));
   app::ReplaceSheetText(*RichEdit1, app::ToQt(converted));
-}
-
-// The song restarts first: if the player fails, the mode stays off.
-void TForm1::EnterPreview() {
-  transport_.RestartFromStart();
-  ShowPreviewLines();
-  if (RichEdit1->hasFocus()) ListBox1->setFocus();
-  RichEdit1->hide();
-  ListBox1->show();
-}
-
-void TForm1::ShowPreviewLines() {
-  const lyrics::SheetLines lines = app::SheetLinesOf(*RichEdit1);
-  QStringList items;
-  items.reserve(static_cast<qsizetype>(lines.size()));
-  for (const std::string& line : lines) items << app::ToQt(line);
-  ListBox1->clear();
-  ListBox1->addItems(items);
-  timeline_.emplace(lines);
-  karaoke_->Start(lines);
-  highlighted_line_.reset();
-  FollowPreview(transport_.PositionMs());
-}
-
-// Playback goes on as it was.
-void TForm1::LeavePreview() {
-  const bool list_had_focus = ListBox1->hasFocus();
-  RichEdit1->show();
-  RichEdit1->raise();
-  ListBox1->hide();
-  if (list_had_focus) RichEdit1->setFocus();
-  karaoke_->Stop();
-  ListBox1->clear();
-  timeline_.reset();
-  highlighted_line_.reset();
 }

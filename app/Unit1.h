@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,7 +23,6 @@
 #include "app/player/playback_clock.h"
 #include "lyrics/inline_tags.h"
 #include "lyrics/lrc_file.h"
-#include "lyrics/sync_timeline.h"
 #include "lyrics/text_encoding.h"
 #include "playback/transport.h"
 
@@ -49,6 +47,7 @@ class PlaybackStatus;
 class PlayerTexts;
 class KaraokeView;
 class SeekBar;
+class SyncPreview;
 class TimingTools;
 class WordMode;
 class UnsavedChanges;
@@ -200,10 +199,6 @@ class TForm1 : public QMainWindow {
   void RestoreDraft(const app::RecoveredDraft& recovered);
   void FocusSheetUnlessHidden();
   void ConvertSheet(std::string (app::ChineseConverter::*convert)(std::string_view));
-  void EnterPreview();
-  // The preview's list, highlight and karaoke read from the sheet as it is now.
-  void ShowPreviewLines();
-  void LeavePreview();
 
   // Everything remembered between runs; features keep theirs here too.
   app::Settings settings_;
@@ -241,9 +236,7 @@ class TForm1 : public QMainWindow {
   bool session_end_approved_ = false;
   // The window frame the last fit to the work area allowed for.
   QSize fitted_frame_;
-  // Engaged exactly while the preview is on.
-  std::optional<lyrics::SyncTimeline> timeline_;
-  std::optional<std::size_t> highlighted_line_;
+  std::unique_ptr<app::SyncPreview> preview_;
   app::WaveformController* waveform_ = nullptr;
   app::CommandTable* commands_ = nullptr;
   std::unique_ptr<app::UserKeys> user_keys_;

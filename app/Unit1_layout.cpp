@@ -22,6 +22,7 @@
 #include "app/commands/user_keys.h"
 #include "app/sheet/caret_line_highlight.h"
 #include "app/preview/karaoke_view.h"
+#include "app/preview/sync_preview.h"
 #include "app/commands/line_break_keys.h"
 #include "app/timing/next_unit_highlight.h"
 #include "app/timing/onset_snapping.h"
@@ -130,6 +131,7 @@ QWidget* TForm1::CreateSheetArea() {
   connect(RichEdit1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { commands_->Menu(app::kPopupMenu)->popup(RichEdit1->viewport()->mapToGlobal(at)); });
   stack->addWidget(RichEdit1, 1, 0);
+  preview_ = std::make_unique<app::SyncPreview>(*RichEdit1, *ListBox1, *karaoke_, transport_);
   return area;
 }
 
@@ -142,7 +144,7 @@ QWidget* TForm1::CreateWaveform() {
   connect(&waveform_->Analysis(), &app::SongAnalysisController::OnsetsFound, onset_snapping_,
           &app::OnsetSnapping::SetOnsets);
   connect(waveform_, &app::WaveformController::TagRetimed, this, [this] {
-    if (PreviewOn()) ShowPreviewLines();
+    if (PreviewOn()) preview_->ShowLines();
   });
   return Waveform;
 }
