@@ -48,6 +48,7 @@
 #include "app/player/seek_bar.h"
 #include "app/sheet/sheet_text.h"
 #include "app/sheet/unsaved_changes.h"
+#include "app/song_tags/song_tag_commands.h"
 #include "app/waveform/waveform_controller.h"
 #include "app/waveform/waveform_view.h"
 #include "app/base/window_icons.h"
@@ -84,6 +85,7 @@ TForm1::TForm1(std::string audio_sink, std::unique_ptr<app::Prompts> prompts, co
   connect(RichEdit1->document(), &QTextDocument::contentsChanged, this,
           [this] { session_end_approved_ = false; });
   KeepDrafts(drafts);
+  CreateSongTags();
   RichEdit1->setFocus();
   FormCreate();
 }
@@ -120,8 +122,11 @@ void TForm1::FormCreate() {
   Label1->setText(app::ToQt(lyrics::ClockText(0)));
 }
 
-bool TForm1::FormCloseQuery() {
-  if (session_end_approved_ || app::IsSheetEmpty(*RichEdit1)) return true;
+bool TForm1::FormCloseQuery() { return session_end_approved_ || MayReplaceSheet(); }
+
+// Lyrics just loaded or saved, a song's name in the title: nothing to ask.
+bool TForm1::MayReplaceSheet() {
+  if (app::IsSheetEmpty(*RichEdit1) || !unsaved_->Any()) return true;
   switch (prompts_->Ask(tr("关闭前请确认你是否需要保存!"),
                         {app::Answer::kYes, app::Answer::kNo, app::Answer::kCancel})) {
     case app::Answer::kYes: return SaveSheet(lyrics::SaveVariant::kClosePrompt);
@@ -331,6 +336,7 @@ void TForm1::OpenMusic(const QString& path) {
   song_path_ = app::FromQt(path);
   waveform_->SongLoaded(app::FromQt(path));
   recent_files_.Add(path);
+  song_tags_->SongOpened(path);
 }
 
 void TForm1::ShowLyrics(const lyrics::LoadedLyrics& loaded) {

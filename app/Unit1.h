@@ -48,6 +48,7 @@ class PlayerTexts;
 class KaraokeView;
 class SeekBar;
 class SyncPreview;
+class SongTagCommands;
 class TimingTools;
 class WordMode;
 class UnsavedChanges;
@@ -155,6 +156,8 @@ class TForm1 : public QMainWindow {
   void ShowKeysClick();
   void Y1Click();       // About
   void Q1Click();       // Contact the author
+  void ReadEmbeddedLyricsClick();  // Lyrics from the song's tags
+  void EmbedLyricsClick();         // Lyrics into the song's tags
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -181,6 +184,12 @@ class TForm1 : public QMainWindow {
   // The player's texts, images and followers keep to the playback clock.
   void WirePlayback();
   void FitToWorkArea();
+
+  // Lyrics and header fields in the song's tags (Unit1_song_tags.cpp).
+  void CreateSongTags();
+  void LoadSongLyrics(const lyrics::LoadedLyrics& loaded);
+  // The close question, asked only about unsaved lyrics; false: keep them.
+  bool MayReplaceSheet();
 
   void RunGuarded(Handler handler);
   void AnswerSessionEnd(QSessionManager& manager);
@@ -240,4 +249,5 @@ class TForm1 : public QMainWindow {
   app::WaveformController* waveform_ = nullptr;
   app::CommandTable* commands_ = nullptr;
   std::unique_ptr<app::UserKeys> user_keys_;
+  app::SongTagCommands* song_tags_ = nullptr;
 };

@@ -86,7 +86,7 @@ void TForm1::CreateControls() {
 
 void TForm1::WirePlayback() {
   player_texts_ = std::make_unique<app::PlayerTexts>(app::PlayerTexts::Controls{
-      commands_->Action("N20"), commands_->Image("Image1"), StatusPanels, Label1, Edit2});
+      commands_->Action("N20"), commands_->Image("Image1"), StatusPanels, Label1});
   connect(&clock_, &app::PlaybackClock::Reported, this, &TForm1::FollowPlayback);
   connect(&clock_, &app::PlaybackClock::SongSwitched, this, &TForm1::ShowSong);
 }

@@ -46,6 +46,8 @@ class Prompts {
   virtual std::optional<TimeShift> AskTimeShift(bool has_selection) = 0;
   // A dialog that only shows something (About, Contact), modal until closed.
   virtual void Show(QDialog& dialog) = 0;
+  // A dialog that asks for choices, modal until closed; true when accepted.
+  virtual bool Run(QDialog& dialog) = 0;
 };
 
 }  // namespace app

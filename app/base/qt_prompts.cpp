@@ -61,4 +61,6 @@ std::optional<TimeShift> QtPrompts::AskTimeShift(bool has_selection) {
 
 void QtPrompts::Show(QDialog& dialog) { dialog.exec(); }
 
+bool QtPrompts::Run(QDialog& dialog) { return dialog.exec() == QDialog::Accepted; }
+
 }  // namespace app

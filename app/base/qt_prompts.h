@@ -22,6 +22,7 @@ class QtPrompts : public Prompts {
   void ShowError(const QString& text) override;
   std::optional<TimeShift> AskTimeShift(bool has_selection) override;
   void Show(QDialog& dialog) override;
+  bool Run(QDialog& dialog) override;
 
  private:
   // Where the open dialog starts: the folder used last, proposing the file

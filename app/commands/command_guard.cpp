@@ -5,7 +5,9 @@
 #include <exception>
 
 #include "app/language/core_text.h"
+#include "app/song_tags/song_error_text.h"
 #include "lyrics/error.h"
+#include "tags/song_error.h"
 
 namespace app {
 
@@ -18,6 +20,8 @@ bool RunGuarded(Prompts& prompts, const std::function<void()>& command) {
   try {
     command();
     return true;
+  } catch (const tags::SongError& error) {
+    prompts.ShowError(ErrorBoxText(SongErrorText(error)));
   } catch (const std::exception& error) {
     prompts.ShowError(ErrorBoxText(CoreText(lyrics::ReportOf(error))));
   } catch (...) {

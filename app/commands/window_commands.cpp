@@ -34,6 +34,9 @@ constexpr std::array kCommands = std::to_array<CommandSpec>({
     {.id = "SaveInEsLyric", .caption = QT_TRANSLATE_NOOP("Commands", "ESLyric 格式 [mm:ss.xx]…"),
      .menu = "SaveWordTimed"},
     {.id = "ExportPlainLrc", .caption = QT_TRANSLATE_NOOP("Commands", "导出普通 LRC…"), .menu = "N1"},
+    {.kind = kSeparator, .id = "SongTagsSeparator", .menu = "N1"},
+    {.id = "ReadEmbeddedLyrics", .caption = QT_TRANSLATE_NOOP("Commands", "从歌曲读取歌词"), .menu = "N1"},
+    {.id = "EmbedLyrics", .caption = QT_TRANSLATE_NOOP("Commands", "写入歌曲标签…"), .menu = "N1"},
     {.kind = kSeparator, .id = "N5", .menu = "N1"},
     {.id = "N6", .caption = QT_TRANSLATE_NOOP("Commands", "退出(&x)"), .menu = "N1"},
 

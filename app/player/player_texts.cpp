@@ -2,10 +2,7 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QLineEdit>
 #include <QToolButton>
-
-#include <filesystem>
 
 #include "app/base/qt_compat.h"
 #include "app/base/window_icons.h"
@@ -53,11 +50,6 @@ void PlayerTexts::ShowSong(const QString& path) {
   }
   TranslateWithArguments(controls_.status_panels[2], "text", kContext, QT_TRANSLATE_NOOP("app::PlayerTexts", "歌曲名:  %1"),
                          {path});
-  controls_.title_field->setText(TitleOf(path));
-}
-
-QString PlayerTexts::TitleOf(const QString& song_path) {
-  return ToQt(ToPath(song_path).filename().stem().string());
 }
 
 }  // namespace app

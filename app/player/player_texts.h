@@ -8,7 +8,6 @@
 
 class QAction;
 class QLabel;
-class QLineEdit;
 class QToolButton;
 
 namespace app {
@@ -23,7 +22,6 @@ class PlayerTexts {
     QToolButton* play_pause_image;
     std::array<QLabel*, 3> status_panels;  // length, position, song
     QLabel* clock_text;
-    QLineEdit* title_field;
   };
 
   explicit PlayerTexts(const Controls& controls) : controls_(controls) {}
@@ -31,12 +29,8 @@ class PlayerTexts {
   // The times follow seeks and the clock's readings away from 0: a stop, or a
   // reading of 0 just after a load, leaves them as they were.
   void Show(const playback::PlaybackState& state, playback::PlaybackEvent event);
-  // The song in the status bar; an opened song's name (without its last
-  // extension) fills the title field. Empty: none is open.
+  // The song in the status bar. Empty: none is open.
   void ShowSong(const QString& path);
-
-  // "周杰伦 - 晴天.live" for ".../周杰伦 - 晴天.live.wav".
-  static QString TitleOf(const QString& song_path);
 
  private:
   void ShowTimes(const playback::PlaybackState& state);

@@ -4,6 +4,8 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace app {
 
 UnsavedChanges::UnsavedChanges(QPlainTextEdit& sheet, const std::array<QLineEdit*, 4>& header_fields,
@@ -24,6 +26,13 @@ void UnsavedChanges::MarkSaved() {
 void UnsavedChanges::MarkUnsaved() {
   sheet_.document()->setModified(true);
   emit Edited();
+}
+
+// The saved text moves first, so whoever hears of the edit finds nothing unsaved.
+void UnsavedChanges::FillField(QLineEdit& field, const QString& text) {
+  const auto index = std::find(header_fields_.begin(), header_fields_.end(), &field) - header_fields_.begin();
+  if (field.text() == saved_fields_.at(index)) saved_fields_[index] = text;
+  field.setText(text);
 }
 
 QStringList UnsavedChanges::FieldTexts() const {

@@ -23,6 +23,9 @@ class UnsavedChanges : public QObject {
   void MarkSaved();
   // The sheet as it is now counts as changed: it is saved nowhere (a recovered draft).
   void MarkUnsaved();
+  // Puts text in one of the header fields on the program's behalf (from a
+  // song): a field that was unchanged stays unchanged.
+  void FillField(QLineEdit& field, const QString& text);
 
  signals:
   // Any edit of the sheet or a field.

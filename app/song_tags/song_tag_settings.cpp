@@ -16,4 +16,9 @@ SongTagSettings::SongTagSettings(const Settings& settings) {
   }
 }
 
+void SongTagSettings::Keep(Settings& settings, const tags::EmbedOptions& options) {
+  settings.SetText(QStringLiteral("song_tags/lyrics_language"), ToQt(options.language));
+  settings.SetFlag(QStringLiteral("song_tags/id3v2_3"), options.id3v2_version == tags::Id3v2Version::k23);
+}
+
 }  // namespace app

@@ -16,6 +16,8 @@ class SongTagSettings {
   explicit SongTagSettings(const Settings& settings);
 
   tags::EmbedOptions Options() const { return options_; }
+  // Kept for the next write, in this run and later ones.
+  static void Keep(Settings& settings, const tags::EmbedOptions& options);
 
  private:
   tags::EmbedOptions options_;

@@ -31,6 +31,8 @@ class ScriptedPrompts : public app::Prompts {
   std::vector<QString> errors;
   std::vector<bool> shift_offered_selection;
   std::vector<QString> dialogs;  // object names of the dialogs shown
+  // Sets the choices of a dialog that asks and answers it; cancels when empty.
+  std::function<bool(QDialog&)> run_dialog;
 
   std::optional<QString> OpenFileName(const QString& title, const QString&) override {
     open_titles.push_back(title);
@@ -64,6 +66,10 @@ class ScriptedPrompts : public app::Prompts {
     const std::function<void(QDialog&)> act = dialog_actions.front();
     dialog_actions.pop_front();
     act(dialog);
+  }
+  bool Run(QDialog& dialog) override {
+    dialogs.push_back(dialog.objectName());
+    return run_dialog && run_dialog(dialog);
   }
 
  private:

@@ -57,6 +57,7 @@ QToolButton* WindowTest::Image(const char* name) const {
 
 void WindowTest::SetSheet(const QString& text) {
   form_->RichEdit1->setPlainText(text);
+  form_->RichEdit1->document()->setModified(true);
   PutCaretOnLine(0);
 }
 

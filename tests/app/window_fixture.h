@@ -36,7 +36,8 @@ class WindowTest : public ::testing::Test {
   // A toolbar image by its object name.
   QToolButton* Image(const char* name) const;
 
-  // The sheet's text replaced; the caret at the start of the first line.
+  // The sheet's text replaced as the user's edit (unsaved); the caret at the
+  // start of the first line.
   void SetSheet(const QString& text);
   QStringList SheetLines() const;
   void PutCaretOnLine(int line);

@@ -86,7 +86,7 @@ TEST_F(DesktopTest, CommandLineFilesLoadAsTheMenusWould) {
   form_->OpenFiles(command_line.files);
 
   EXPECT_EQ(SheetLines(), (QStringList{"[00:01.00]故事的小黄花"}));
-  EXPECT_EQ(form_->Edit2->text(), "tone_20000ms");  // the song loaded after the lyrics
+  EXPECT_EQ(form_->Edit2->text(), "晴天");  // the lyric file's: the song loaded after it fills only empty fields
   EXPECT_EQ(form_->PlayState(), 1);
   EXPECT_EQ(form_->windowTitle(), "Tarvelo  晴天.lrc  tone_20000ms.mp3");
   ASSERT_EQ(prompts_->errors.size(), 2U);
