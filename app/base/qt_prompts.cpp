@@ -31,7 +31,7 @@ std::optional<QString> QtPrompts::OpenFileName(const QString& title, const QStri
 // added), so the dialog must not ask about the name typed.
 std::optional<QString> QtPrompts::SaveFileName(const QString& title, const QString& filter,
                                                const QString& proposed_name) {
-  const QString folder = settings_.LastFolder();
+  QString folder = settings_.LastFolder();
   const QString proposed = folder.isEmpty() ? proposed_name : folder + '/' + proposed_name;
   std::optional<QString> chosen = Chosen(QFileDialog::getSaveFileName(parent_, title, proposed, filter, nullptr,
                                                                       QFileDialog::DontConfirmOverwrite));
@@ -40,7 +40,7 @@ std::optional<QString> QtPrompts::SaveFileName(const QString& title, const QStri
 }
 
 QString QtPrompts::StartingPoint() const {
-  const QString folder = settings_.LastFolder();
+  QString folder = settings_.LastFolder();
   if (!last_open_file_.isEmpty() && QFileInfo(last_open_file_).absolutePath() == folder) return last_open_file_;
   return folder;
 }

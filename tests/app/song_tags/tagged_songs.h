@@ -22,7 +22,7 @@ inline std::filesystem::path MakeSong(const std::filesystem::path& dir, const ta
 // A song holding these lyrics and fields, written as Tarvelo writes them.
 inline std::filesystem::path MakeSongWithLyrics(const std::filesystem::path& dir, const std::string& stem,
                                                 const std::string& lrc, const tags::SongFields& fields = {}) {
-  const std::filesystem::path song = MakeSong(dir, kM4a, stem);
+  std::filesystem::path song = MakeSong(dir, kM4a, stem);
   tags::EmbedLyrics(song, {lrc, fields}, {});
   return song;
 }
