@@ -315,6 +315,14 @@
         <source>没有载入歌曲：请先载入音乐%1</source>
         <translation>No song loaded: load music first%1</translation>
     </message>
+    <message>
+        <source>从歌曲读取歌词</source>
+        <translation>Read Lyrics from the Song</translation>
+    </message>
+    <message>
+        <source>写入歌曲标签…</source>
+        <translation>Write into the Song’s Tags…</translation>
+    </message>
 </context>
 <context>
     <name>CoreText</name>
@@ -976,6 +984,45 @@ Press F2 or Space the moment you hear each one.</translation>
     </message>
 </context>
 <context>
+    <name>app::EmbedLyricsDialog</name>
+    <message>
+        <source>写入歌曲标签</source>
+        <translation>Write into the Song’s Tags</translation>
+    </message>
+    <message>
+        <source>把歌词写入歌曲：%1</source>
+        <translation>Write the lyrics into the song: %1</translation>
+    </message>
+    <message>
+        <source>保留逐字时间（行内时间标签）</source>
+        <translation>Keep the word times (inline time tags)</translation>
+    </message>
+    <message>
+        <source>写成 ID3v2.3（较旧的车载音响需要）</source>
+        <translation>Write ID3v2.3 (older car stereos need it)</translation>
+    </message>
+    <message>
+        <source>歌词语言（ISO 639-2，如 zho、eng）：</source>
+        <translation>Lyrics language (ISO 639-2, such as zho, eng):</translation>
+    </message>
+    <message>
+        <source>写入</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>歌曲中已有这些歌词：</source>
+        <translation>The song already holds these lyrics:</translation>
+    </message>
+    <message>
+        <source>替换歌曲中已有的歌词</source>
+        <translation>Replace the lyrics in the song</translation>
+    </message>
+</context>
+<context>
     <name>app::KeyListDialog</name>
     <message>
         <source>快捷键一览</source>
@@ -1091,6 +1138,53 @@ Press F2 or Space the moment you hear each one.</translation>
     <message>
         <source>%1 已用于“%2”：请先给那条命令换一个键。</source>
         <translation>%1 is already used by “%2”: give that command another key first.</translation>
+    </message>
+</context>
+<context>
+    <name>app::SongTagCommands</name>
+    <message>
+        <source>请先载入歌曲。</source>
+        <translation>Load a song first.</translation>
+    </message>
+    <message>
+        <source>歌曲“%1”的标签中没有歌词。</source>
+        <translation>The tags of the song “%1” hold no lyrics.</translation>
+    </message>
+    <message>
+        <source>歌词来自歌曲的标签（%1）：%2</source>
+        <translation>Lyrics from the song’s tags (%1): %2</translation>
+    </message>
+    <message>
+        <source>歌词为空，没有可写入歌曲的内容。</source>
+        <translation>The lyrics are empty: there is nothing to write into the song.</translation>
+    </message>
+    <message>
+        <source>歌词已写入歌曲：%1</source>
+        <translation>Lyrics written into the song: %1</translation>
+    </message>
+    <message>
+        <source>标题</source>
+        <translation>title</translation>
+    </message>
+    <message>
+        <source>歌手</source>
+        <translation>artist</translation>
+    </message>
+    <message>
+        <source>专辑</source>
+        <translation>album</translation>
+    </message>
+    <message>
+        <source>%1：“%2” → “%3”</source>
+        <translation>%1: “%2” → “%3”</translation>
+    </message>
+    <message>
+        <source>歌曲的标签中已有不同的内容：
+%1
+要换成歌词中的吗？选“否”保留歌曲中的。</source>
+        <translation>The song’s tags already hold something else:
+%1
+Replace it with the lyrics’ fields? No keeps the song’s.</translation>
     </message>
 </context>
 <context>

@@ -315,6 +315,14 @@
         <source>没有载入歌曲：请先载入音乐%1</source>
         <translation>沒有載入歌曲：請先載入音樂%1</translation>
     </message>
+    <message>
+        <source>从歌曲读取歌词</source>
+        <translation>從歌曲讀取歌詞</translation>
+    </message>
+    <message>
+        <source>写入歌曲标签…</source>
+        <translation>寫入歌曲標籤…</translation>
+    </message>
 </context>
 <context>
     <name>CoreText</name>
@@ -975,6 +983,45 @@
     </message>
 </context>
 <context>
+    <name>app::EmbedLyricsDialog</name>
+    <message>
+        <source>写入歌曲标签</source>
+        <translation>寫入歌曲標籤</translation>
+    </message>
+    <message>
+        <source>把歌词写入歌曲：%1</source>
+        <translation>把歌詞寫入歌曲：%1</translation>
+    </message>
+    <message>
+        <source>保留逐字时间（行内时间标签）</source>
+        <translation>保留逐字時間（行內時間標籤）</translation>
+    </message>
+    <message>
+        <source>写成 ID3v2.3（较旧的车载音响需要）</source>
+        <translation>寫成 ID3v2.3（較舊的車用音響需要）</translation>
+    </message>
+    <message>
+        <source>歌词语言（ISO 639-2，如 zho、eng）：</source>
+        <translation>歌詞語言（ISO 639-2，如 zho、eng）：</translation>
+    </message>
+    <message>
+        <source>写入</source>
+        <translation>寫入</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>歌曲中已有这些歌词：</source>
+        <translation>歌曲中已有這些歌詞：</translation>
+    </message>
+    <message>
+        <source>替换歌曲中已有的歌词</source>
+        <translation>取代歌曲中已有的歌詞</translation>
+    </message>
+</context>
+<context>
     <name>app::KeyListDialog</name>
     <message>
         <source>快捷键一览</source>
@@ -1090,6 +1137,53 @@
     <message>
         <source>%1 已用于“%2”：请先给那条命令换一个键。</source>
         <translation>%1 已用於「%2」：請先給那條命令換一個鍵。</translation>
+    </message>
+</context>
+<context>
+    <name>app::SongTagCommands</name>
+    <message>
+        <source>请先载入歌曲。</source>
+        <translation>請先載入歌曲。</translation>
+    </message>
+    <message>
+        <source>歌曲“%1”的标签中没有歌词。</source>
+        <translation>歌曲「%1」的標籤中沒有歌詞。</translation>
+    </message>
+    <message>
+        <source>歌词来自歌曲的标签（%1）：%2</source>
+        <translation>歌詞來自歌曲的標籤（%1）：%2</translation>
+    </message>
+    <message>
+        <source>歌词为空，没有可写入歌曲的内容。</source>
+        <translation>歌詞為空，沒有可寫入歌曲的內容。</translation>
+    </message>
+    <message>
+        <source>歌词已写入歌曲：%1</source>
+        <translation>歌詞已寫入歌曲：%1</translation>
+    </message>
+    <message>
+        <source>标题</source>
+        <translation>標題</translation>
+    </message>
+    <message>
+        <source>歌手</source>
+        <translation>歌手</translation>
+    </message>
+    <message>
+        <source>专辑</source>
+        <translation>專輯</translation>
+    </message>
+    <message>
+        <source>%1：“%2” → “%3”</source>
+        <translation>%1：「%2」→「%3」</translation>
+    </message>
+    <message>
+        <source>歌曲的标签中已有不同的内容：
+%1
+要换成歌词中的吗？选“否”保留歌曲中的。</source>
+        <translation>歌曲的標籤中已有不同的內容：
+%1
+要換成歌詞中的嗎？選「否」保留歌曲中的。</translation>
     </message>
 </context>
 <context>
