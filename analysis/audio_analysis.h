@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "analysis/onset.h"
+#include "analysis/spectrogram.h"
+
 namespace analysis {
 
-// Min and max of the song's mono signal over consecutive buckets of
+// Min and max of the song's mid signal (the mono mix) over consecutive buckets of
 // kBucketMs each, bucket i covering [i * kBucketMs, (i + 1) * kBucketMs).
 // Values are in -1..1. 10 minutes take 120,000 buckets (under 1 MB).
 struct PeakBuckets {
@@ -26,8 +29,9 @@ inline constexpr std::int64_t kMaxAnalysedMs = 12LL * 3600 * 1000;
 struct AudioAnalysis {
   std::int64_t length_ms = 0;
   PeakBuckets peaks;
-  // Onset times in song time, ascending (empty until onset detection runs).
-  std::vector<std::int64_t> onsets_ms;
+  // Where the voice may start, ascending by time.
+  std::vector<Onset> onsets;
+  Spectrogram spectrogram;
   // The decode stopped at its ceiling before the song ended: what is here
   // covers the song's first length_ms only.
   bool cut_short = false;

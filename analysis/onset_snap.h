@@ -3,16 +3,30 @@
 #include <cstdint>
 #include <span>
 
+#include "analysis/onset.h"
+#include "analysis/onset_settings.h"
+
 namespace analysis {
 
-// How far a stamp may move to meet an onset.
-inline constexpr std::int64_t kSnapWindowMs = 150;
+// How far a stamp may move to meet an onset, and how fast an onset's weight
+// falls with its distance (a Gaussian of this deviation), in song time.
+struct SnapWindow {
+  std::int64_t reach_ms = 150;
+  double deviation_ms = 40;
+};
 
-// The onset nearest to time_ms if one lies within window_ms of it (an onset
-// exactly window_ms away counts), else time_ms unchanged. onsets_ms ascending.
-// Of two onsets equally near, the earlier wins: stamps run late far more often
-// than early, so the earlier one is the likelier start of the sung word.
-std::int64_t SnapToOnset(std::int64_t time_ms, std::span<const std::int64_t> onsets_ms,
-                         std::int64_t window_ms = kSnapWindowMs);
+// The window for a user whose stamps spread spread_ms around their mean
+// (calibration's standard deviation; 0 or less: not measured), stamping at
+// `speed` (a press 40 ms off at 0.5x is 20 ms of song off).
+SnapWindow WindowFor(const OnsetSettings& settings, std::int64_t spread_ms, double speed);
+
+// The time a stamp at time_ms takes: with settings.prefer_voice, the onset
+// within the window whose voice-likeness (strength, raised by its voicing)
+// times its distance weight is greatest; otherwise the nearest onset, the
+// earlier of two equally near (stamps run late far more often than early).
+// time_ms unchanged when no onset is within reach (one exactly reach_ms away
+// counts). onsets ascending by ms.
+std::int64_t SnapToOnset(std::int64_t time_ms, std::span<const Onset> onsets, const SnapWindow& window,
+                         const OnsetSettings& settings);
 
 }  // namespace analysis

@@ -4,7 +4,8 @@
 
 namespace analysis {
 
-void PeakBuilder::Consume(std::span<const float> samples) {
+void PeakBuilder::Consume(const SampleBlock& block) {
+  std::span<const float> samples = block.mid;
   while (!samples.empty()) {
     const auto take = static_cast<std::size_t>(
         std::min<std::int64_t>(kSamplesPerBucket - in_bucket_, static_cast<std::int64_t>(samples.size())));

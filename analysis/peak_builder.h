@@ -8,13 +8,13 @@
 
 namespace analysis {
 
-// Folds mono samples at kSampleRate into PeakBuckets. A bucket appears once
+// Folds the mid signal at kSampleRate into PeakBuckets. A bucket appears once
 // its last sample has arrived; Finish adds the last, partial one.
 class PeakBuilder : public SampleConsumer {
  public:
   static constexpr std::int64_t kSamplesPerBucket = PeakBuckets::kBucketMs * kSamplesPerMs;
 
-  void Consume(std::span<const float> samples) override;
+  void Consume(const SampleBlock& block) override;
   void Finish() override;
 
   const PeakBuckets& Peaks() const { return peaks_; }

@@ -10,12 +10,20 @@ namespace analysis {
 inline constexpr int kSampleRate = 16000;
 inline constexpr int kSamplesPerMs = kSampleRate / 1000;
 
+// One block of decoded sound as mid (L+R)/2 and side (L-R)/2. Most mixes put
+// the voice in the middle, so the side tells what the voice is not. A mono
+// song has no side: `side` is then empty; otherwise it is as long as `mid`.
+struct SampleBlock {
+  std::span<const float> mid;
+  std::span<const float> side;
+};
+
 // One consumer of a song's decoded samples. The decoder hands every consumer
-// the same mono blocks, in order and without gaps, so one decode feeds them all.
+// the same blocks, in order and without gaps, so one decode feeds them all.
 class SampleConsumer {
  public:
   virtual ~SampleConsumer() = default;
-  virtual void Consume(std::span<const float> samples) = 0;
+  virtual void Consume(const SampleBlock& block) = 0;
   // No more samples follow.
   virtual void Finish() = 0;
 };

@@ -8,8 +8,8 @@
 
 namespace analysis {
 
-// Hands consumer only a window of the decoded stream: the first `skip`
-// samples are dropped (what the decoder makes before the song starts), and
+// Hands consumer only a window of the decoded stream, mid and side alike:
+// the first `skip` samples are dropped (what the decoder makes before the song starts), and
 // at most a limit of samples after them is passed on (the song's stated
 // length, or the most a song is analysed for).
 class SampleWindow : public SampleConsumer {
@@ -24,7 +24,7 @@ class SampleWindow : public SampleConsumer {
   bool Full() const { return passed_ >= limit_; }
   std::int64_t Passed() const { return passed_; }
 
-  void Consume(std::span<const float> samples) override;
+  void Consume(const SampleBlock& block) override;
   void Finish() override { consumer_.Finish(); }
 
  private:

@@ -23,7 +23,7 @@ constexpr std::int64_t kPastLengthMs = 5000;
 
 const std::string kDescription =
     "uridecodebin name=source ! audioconvert ! audioresample ! "
-    "capsfilter caps=audio/x-raw,format=F32LE,layout=interleaved,channels=1,rate=" +
+    "capsfilter caps=audio/x-raw,format=F32LE,layout=interleaved,channels=2,rate=" +
     std::to_string(analysis::kSampleRate) +
     " ! appsink name=samples sync=false enable-last-sample=false max-buffers=32";
 
@@ -40,6 +40,7 @@ class MappedBuffer {
   MappedBuffer& operator=(const MappedBuffer&) = delete;
 
   bool Mapped() const { return mapped_; }
+  // Interleaved left and right.
   std::span<const float> Samples() const {
     return {reinterpret_cast<const float*>(map_.data), map_.size / sizeof(float)};
   }
@@ -129,7 +130,15 @@ bool DecodePipeline::PullBlock(analysis::SampleWindow& window) {
   if (!buffer) return true;
   const MappedBuffer mapped(buffer);
   if (!mapped.Mapped()) Fail({.code = lyrics::Code::kDecodedSoundUnreadable});
-  window.Consume(mapped.Samples());
+  const std::span<const float> stereo = mapped.Samples();
+  const std::size_t frames = stereo.size() / 2;
+  mid_.resize(frames);
+  side_.resize(frames);
+  for (std::size_t i = 0; i < frames; ++i) {
+    mid_[i] = 0.5F * (stereo[2 * i] + stereo[2 * i + 1]);
+    side_[i] = 0.5F * (stereo[2 * i] - stereo[2 * i + 1]);
+  }
+  window.Consume({mid_, side_});
   return true;
 }
 

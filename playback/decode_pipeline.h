@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "analysis/audio_analysis.h"
 #include "analysis/sample_consumer.h"
@@ -16,7 +17,8 @@
 namespace playback {
 
 // A song decoded as fast as the machine allows (no clock, no sound card) into
-// mono float samples at analysis::kSampleRate. Apart from the player: it
+// mid and side float samples at analysis::kSampleRate (a mono song's side is
+// silent; more channels are first mixed down to two). Apart from the player: it
 // never touches the song that plays. Build, run and destroy it in one thread;
 // that thread receives the samples. The samples are the song's own: an MP3's
 // encoder delay and padding are left out (see SongSpan), so they line up
@@ -59,6 +61,8 @@ class DecodePipeline {
   ElementPtr sink_;
   BusPtr bus_;
   MissingPluginNote missing_;
+  std::vector<float> mid_;  // the block being handed on
+  std::vector<float> side_;
 };
 
 }  // namespace playback

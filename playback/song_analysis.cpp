@@ -8,8 +8,10 @@
 #include <thread>
 #include <utility>
 
-#include "analysis/onset_detector.h"
 #include "analysis/peak_builder.h"
+#include "analysis/spectral_frames.h"
+#include "analysis/spectrogram.h"
+#include "analysis/voice_onsets.h"
 #include "playback/decode_pipeline.h"
 
 namespace playback {
@@ -21,7 +23,7 @@ struct SongAnalysis::Impl : analysis::SampleConsumer {
   Impl(std::string song, std::int64_t most_ms) : path(std::move(song)), max_ms(most_ms) {}
 
   void Work();
-  void Consume(std::span<const float> samples) override;
+  void Consume(const analysis::SampleBlock& block) override;
   void Finish() override;
 
   const std::string path;
@@ -31,7 +33,10 @@ struct SongAnalysis::Impl : analysis::SampleConsumer {
   std::atomic<double> progress{0};
   mutable std::mutex peaks_mutex;
   analysis::PeakBuilder peaks;
-  analysis::OnsetDetector onsets;  // worker only
+  // Worker only: the onsets and the spectrogram share the spectral frames.
+  analysis::VoiceOnsetDetector onsets;
+  analysis::SpectrogramBuilder spectrogram;
+  analysis::SpectralFrames frames{{&onsets, &spectrogram}};
   analysis::AudioAnalysis result;
   std::int64_t decoded_samples = 0;
   std::exception_ptr error;
@@ -55,16 +60,17 @@ void SongAnalysis::Impl::Work() {
   finished.store(true);
 }
 
-void SongAnalysis::Impl::Consume(std::span<const float> samples) {
-  decoded_samples += static_cast<std::int64_t>(samples.size());
-  onsets.Consume(samples);
+void SongAnalysis::Impl::Consume(const analysis::SampleBlock& block) {
+  decoded_samples += static_cast<std::int64_t>(block.mid.size());
+  frames.Consume(block);
   const std::lock_guard lock(peaks_mutex);
-  peaks.Consume(samples);
+  peaks.Consume(block);
 }
 
 void SongAnalysis::Impl::Finish() {
-  onsets.Finish();
-  result.onsets_ms = onsets.OnsetsMs();
+  frames.Finish();
+  result.onsets = onsets.Onsets();
+  result.spectrogram = spectrogram.Result();
   const std::lock_guard lock(peaks_mutex);
   peaks.Finish();
   result.peaks = peaks.Peaks();

@@ -108,6 +108,7 @@ void CalibrationDialog::FinishMeasurement() {
     return;
   }
   lag_->setValue(static_cast<int>(std::clamp<std::int64_t>(*estimate.lag_ms, 0, lyrics::kMaxLagMs)));
+  spread_ms_ = estimate.spread_ms;
   result_->setText(tr("测得延迟 %1 ms，波动 ±%2 ms，%3 次按键有效。按“使用”采用此数值。")
                        .arg(*estimate.lag_ms)
                        .arg(estimate.spread_ms)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ class CalibrationDialog : public QDialog {
   ~CalibrationDialog() override;
 
   std::int64_t LagMs() const;
+  // The spread of the presses the last measurement counted (their standard
+  // deviation); none before a measurement gave a lag.
+  std::optional<std::int64_t> SpreadMs() const { return spread_ms_; }
   const ClickTrack& Track() const { return track_; }
 
   // Plays the clicks from the start and forgets earlier presses.
@@ -63,6 +67,7 @@ class CalibrationDialog : public QDialog {
   Prompts& prompts_;
   std::string audio_sink_;
   std::int64_t old_lag_ms_;
+  std::optional<std::int64_t> spread_ms_;
   ClickTrack track_;
   QTemporaryDir track_dir_;
   std::unique_ptr<playback::MediaPlayer> player_;

@@ -15,6 +15,8 @@ namespace app {
 namespace {
 
 const QString kLagKey = QStringLiteral("calibration/lag_ms");
+// Read by OnsetSnapping: a steady user's stamps snap within a narrower window.
+const QString kSpreadKey = QStringLiteral("calibration/spread_ms");
 
 }  // namespace
 
@@ -40,6 +42,7 @@ void LagCalibration::Calibrate() {
                            RandomClickTrack(random));
   if (dialog.exec() != QDialog::Accepted) return;
   settings_.SetNumber(kLagKey, static_cast<double>(dialog.LagMs()));
+  if (dialog.SpreadMs()) settings_.SetNumber(kSpreadKey, static_cast<double>(*dialog.SpreadMs()));
   Use(dialog.LagMs());
 }
 

@@ -1,6 +1,5 @@
 #include "app/help/runtime_versions.h"
 
-#include <aubio/aubio.h>
 #include <dlfcn.h>
 #include <opencc/opencc.h>
 
@@ -14,7 +13,7 @@
 namespace app {
 namespace {
 
-// OpenCC and aubio have no version call: name the library file that is
+// OpenCC has no version call: name the library file that is
 // loaded, whose name carries the library's own version (libopencc.so.1.1 →
 // libopencc.so.1.1.5; Debian's OpenCC 1.1.6 still calls itself 1.1.5).
 QString LibraryFileOf(const void* symbol) {
@@ -26,8 +25,7 @@ QString LibraryFileOf(const void* symbol) {
 QStringList Libraries() {
   return {QStringLiteral("Qt %1").arg(QString::fromLatin1(qVersion())),
           QStringLiteral("GStreamer %1").arg(QString::fromStdString(playback::GStreamerVersion())),
-          QStringLiteral("OpenCC (%1)").arg(LibraryFileOf(reinterpret_cast<const void*>(&opencc_open))),
-          QStringLiteral("aubio (%1)").arg(LibraryFileOf(reinterpret_cast<const void*>(&new_aubio_onset)))};
+          QStringLiteral("OpenCC (%1)").arg(LibraryFileOf(reinterpret_cast<const void*>(&opencc_open)))};
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <span>
 #include <vector>
 
+#include "analysis/onset.h"
+
 namespace app {
 
 class Settings;
@@ -19,10 +21,12 @@ struct SnappedStamp {
 };
 
 // 媒体 → 吸附到起音: while on, a stamp (its lag already taken off) moves to the
-// nearest onset of the song within ±150 ms; with none there, or while the
-// song's analysis has not found its onsets yet, it stays. The switch is off
-// at first and remembered in the settings. Keeps the song's onsets and the
-// last stamp it moved, for the waveform to show.
+// most voice-like onset of the song near it (analysis::SnapToOnset with the
+// app's analysis::OnsetSettings), in a window as wide as the user's spread of
+// stamps measured by calibration; with none there, or while the song's
+// analysis has not found its onsets yet, it stays. The switch's first state
+// is kOnByDefault; the user's choice is remembered in the settings. Keeps the
+// song's onsets and the last stamp it moved, for the waveform to show.
 class OnsetSnapping : public QObject {
   Q_OBJECT
 
@@ -33,13 +37,18 @@ class OnsetSnapping : public QObject {
   bool On() const { return on_; }
   void SetOn(bool on);
 
-  // The onsets of the song loaded, ascending; empty while none are known.
-  void SetOnsets(const std::vector<std::int64_t>& onsets_ms);
-  std::span<const std::int64_t> OnsetsMs() const { return onsets_ms_; }
+  // Whether snapping is on before the user chose: the accuracy bench's
+  // voice fixtures meet their goals with the app's settings.
+  static constexpr bool kOnByDefault = true;
 
-  // The time a stamp at time_ms takes. Remembers it as the last snapped stamp
-  // when it moved, and forgets the one before when it did not.
-  std::int64_t Snap(std::int64_t time_ms);
+  // The onsets of the song loaded, ascending; empty while none are known.
+  void SetOnsets(const std::vector<analysis::Onset>& onsets);
+  std::span<const analysis::Onset> Onsets() const { return onsets_; }
+
+  // The time a stamp at time_ms, made at `speed`, takes. Remembers it as the
+  // last snapped stamp when it moved, and forgets the one before when it did
+  // not.
+  std::int64_t Snap(std::int64_t time_ms, double speed);
   // The last stamp moved, while no later stamp, song or switch made it stale.
   const std::optional<SnappedStamp>& LastSnap() const { return last_snap_; }
 
@@ -52,7 +61,7 @@ class OnsetSnapping : public QObject {
 
   Settings& settings_;
   bool on_;
-  std::vector<std::int64_t> onsets_ms_;
+  std::vector<analysis::Onset> onsets_;
   std::optional<SnappedStamp> last_snap_;
 };
 

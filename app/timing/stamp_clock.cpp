@@ -12,7 +12,7 @@ StampClock::StampClock(const playback::Transport& transport) : transport_(transp
 std::optional<std::int64_t> StampClock::StampMsNow() const {
   if (!transport_.MusicChosen()) return std::nullopt;
   const std::int64_t stamp_ms = lyrics::CompensatedStampMs(transport_.PositionMs(), lag_ms_, transport_.Speed());
-  return snapping_ != nullptr ? snapping_->Snap(stamp_ms) : stamp_ms;
+  return snapping_ != nullptr ? snapping_->Snap(stamp_ms, transport_.Speed()) : stamp_ms;
 }
 
 }  // namespace app

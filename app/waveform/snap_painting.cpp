@@ -22,13 +22,14 @@ int TickHeight(const QRect& area) { return area.height() / 5; }
 // One tick per pixel column, so a dense stretch of onsets costs no more than
 // the width.
 void PaintOnsetTicks(QPainter& painter, const QRect& area, const TimeAxis& axis,
-                     std::span<const std::int64_t> onsets_ms) {
+                     std::span<const analysis::Onset> onsets) {
   const std::int64_t last_ms = axis.LastMs(area.width());
   std::vector<QLine> ticks;
   int last_x = area.left() - 1;
-  for (auto onset = std::lower_bound(onsets_ms.begin(), onsets_ms.end(), axis.Ms(area.left()));
-       onset != onsets_ms.end() && *onset <= last_ms; ++onset) {
-    const auto x = static_cast<int>(std::floor(axis.X(*onset)));
+  const auto first = std::lower_bound(onsets.begin(), onsets.end(), axis.Ms(area.left()),
+                                      [](const analysis::Onset& onset, std::int64_t ms) { return onset.ms < ms; });
+  for (auto onset = first; onset != onsets.end() && onset->ms <= last_ms; ++onset) {
+    const auto x = static_cast<int>(std::floor(axis.X(onset->ms)));
     if (x <= last_x) continue;
     last_x = x;
     ticks.emplace_back(x, area.bottom() - TickHeight(area), x, area.bottom());
@@ -55,10 +56,10 @@ void PaintSnapMark(QPainter& painter, const QRect& area, const TimeAxis& axis, c
 }  // namespace
 
 void PaintOnsetsAndSnap(QPainter& painter, const QRect& area, const TimeAxis& axis,
-                        std::span<const std::int64_t> onsets_ms, const std::optional<SnappedStamp>& snap) {
+                        std::span<const analysis::Onset> onsets, const std::optional<SnappedStamp>& snap) {
   painter.save();
   painter.setClipRect(area);
-  PaintOnsetTicks(painter, area, axis, onsets_ms);
+  PaintOnsetTicks(painter, area, axis, onsets);
   if (snap) PaintSnapMark(painter, area, axis, *snap);
   painter.restore();
 }

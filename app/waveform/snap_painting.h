@@ -14,8 +14,8 @@ namespace app {
 
 // Each onset as a faint tick rising from the bottom of area, and the last
 // snapped stamp as a dashed line where it would have been with an arrow to
-// the onset it took. onsets_ms ascending.
+// the onset it took. onsets ascending.
 void PaintOnsetsAndSnap(QPainter& painter, const QRect& area, const TimeAxis& axis,
-                        std::span<const std::int64_t> onsets_ms, const std::optional<SnappedStamp>& snap);
+                        std::span<const analysis::Onset> onsets, const std::optional<SnappedStamp>& snap);
 
 }  // namespace app

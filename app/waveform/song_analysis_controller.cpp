@@ -56,7 +56,7 @@ void SongAnalysisController::Poll() {
   try {
     analysis::AudioAnalysis result = analysis_->Result();
     view_.ShowPeaks(std::move(result.peaks), result.cut_short);
-    emit OnsetsFound(result.onsets_ms);
+    emit OnsetsFound(result.onsets);
   } catch (const std::exception& error) {
     view_.ShowFailure(lyrics::ReportOf(error));
   }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/onset.h"
+
 class QTimer;
 
 namespace playback {
@@ -38,7 +40,7 @@ class SongAnalysisController : public QObject {
  signals:
   // The song's onsets, ascending, once its analysis is done; empty when the
   // song is forgotten or its analysis failed.
-  void OnsetsFound(const std::vector<std::int64_t>& onsets_ms);
+  void OnsetsFound(const std::vector<analysis::Onset>& onsets);
 
  private:
   void Poll();

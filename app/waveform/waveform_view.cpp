@@ -175,7 +175,7 @@ void WaveformView::PaintDetail(QPainter& painter) {
     case Analysis::kFailed: PaintNotice(painter, area, Failure()); break;
     default: PaintPeaks(painter, area, axis, peaks_, kPeakColor); break;
   }
-  if (snapping_ != nullptr) PaintOnsetsAndSnap(painter, area, axis, snapping_->OnsetsMs(), snapping_->LastSnap());
+  if (snapping_ != nullptr) PaintOnsetsAndSnap(painter, area, axis, snapping_->Onsets(), snapping_->LastSnap());
   if (markers_ != nullptr) PaintMarkers(painter, area, axis, *markers_, {caret_line_, drag_});
   if (analysis_ != Analysis::kNone) PaintPlayhead(painter, area, axis.X(playhead_ms_));
   if (drag_) {

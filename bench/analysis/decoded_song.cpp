@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <span>
 
 #include "analysis/sample_consumer.h"
 #include "playback/decode_pipeline.h"
@@ -11,18 +10,21 @@ namespace bench {
 namespace {
 
 struct Collect : analysis::SampleConsumer {
-  void Consume(std::span<const float> more) override { samples.insert(samples.end(), more.begin(), more.end()); }
+  void Consume(const analysis::SampleBlock& block) override {
+    song.mid.insert(song.mid.end(), block.mid.begin(), block.mid.end());
+    song.side.insert(song.side.end(), block.side.begin(), block.side.end());
+  }
   void Finish() override {}
-  std::vector<float> samples;
+  DecodedSong song;
 };
 
 }  // namespace
 
-std::vector<float> DecodeSong(const std::filesystem::path& song) {
+DecodedSong DecodeSong(const std::filesystem::path& song) {
   Collect collect;
   const std::atomic<bool> never{false};
   playback::DecodePipeline(song.string()).Run(collect, never, [](std::int64_t, std::int64_t) {});
-  return std::move(collect.samples);
+  return std::move(collect.song);
 }
 
 }  // namespace bench

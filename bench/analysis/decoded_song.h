@@ -5,8 +5,13 @@
 
 namespace bench {
 
-// The song's samples as the app's analysis receives them (mono, at
+// A song's samples as the app's analysis receives them (mid and side at
 // analysis::kSampleRate, through playback::DecodePipeline).
-std::vector<float> DecodeSong(const std::filesystem::path& song);
+struct DecodedSong {
+  std::vector<float> mid;
+  std::vector<float> side;
+};
+
+DecodedSong DecodeSong(const std::filesystem::path& song);
 
 }  // namespace bench

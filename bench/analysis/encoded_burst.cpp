@@ -16,9 +16,9 @@ std::vector<EncodedBurst> MakeEncodedBursts(const std::filesystem::path& dir) {
     EncodedBurst burst{playback::fixtures::Extension(format),
                        DecodeSong(playback::fixtures::MakeToneBurstFile(dir, format))};
     // The burst is a sine at half scale.
-    const auto sounding = std::find_if(burst.samples.begin(), burst.samples.end(),
+    const auto sounding = std::find_if(burst.samples.mid.begin(), burst.samples.mid.end(),
                                        [](float sample) { return std::fabs(sample) > 0.25F; });
-    burst.sounding_ms = (sounding - burst.samples.begin()) / analysis::kSamplesPerMs;
+    burst.sounding_ms = (sounding - burst.samples.mid.begin()) / analysis::kSamplesPerMs;
     made.push_back(std::move(burst));
   }
   return made;

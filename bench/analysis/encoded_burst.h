@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/analysis/decoded_song.h"
+
 namespace bench {
 
 // The playback tests' tone burst in one song format, decoded as the app
@@ -12,7 +14,7 @@ namespace bench {
 // that is the codec's pre-echo, one after it is late.
 struct EncodedBurst {
   std::string format;  // "wma"
-  std::vector<float> samples;
+  DecodedSong samples;
   std::int64_t sounding_ms = 0;
 };
 

@@ -1,6 +1,7 @@
 // The song analysis against its goals: a 4-minute mp3 at least 60 times
-// faster than it plays, a 4-minute MIDI at least 20 times; a cancel back within
-// 100 ms; the peaks of 10 minutes under 2 MB.
+// faster than it plays, a 4-minute MIDI at least 20 times, with peaks, voice
+// onsets and spectrogram from the one decode; a cancel back within 100 ms;
+// the peaks of 10 minutes under 2 MB, their spectrogram under 64 MB.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "analysis/peak_builder.h"
+#include "analysis/spectral_frames.h"
+#include "analysis/spectrogram.h"
 #include "playback/song_analysis.h"
 #include "tests/playback/song_files.h"
 
@@ -82,7 +85,7 @@ void BM_PeaksOfTenMinutes(benchmark::State& state) {
   double bytes = 0;
   for (auto _ : state) {
     analysis::PeakBuilder builder;
-    for (std::size_t fed = 0; fed < kSamples; fed += block.size()) builder.Consume(block);
+    for (std::size_t fed = 0; fed < kSamples; fed += block.size()) builder.Consume({block});
     builder.Finish();
     const analysis::PeakBuckets& peaks = builder.Peaks();
     bytes = static_cast<double>((peaks.min.capacity() + peaks.max.capacity()) * sizeof(float));
@@ -90,6 +93,31 @@ void BM_PeaksOfTenMinutes(benchmark::State& state) {
   state.counters["bytes"] = bytes;
 }
 BENCHMARK(BM_PeaksOfTenMinutes)->Unit(benchmark::kMillisecond);
+
+// Counter "bytes": what the spectrogram of a 10-minute song holds, made from
+// the frames as the analysis makes them, of noise in mid and side (goal:
+// under 64 MB).
+void BM_SpectrogramOfTenMinutes(benchmark::State& state) {
+  constexpr std::size_t kSamples = 10 * 60 * analysis::kSampleRate;
+  std::vector<float> mid(368);
+  std::vector<float> side(368);
+  std::uint32_t noise = 1;
+  for (std::size_t i = 0; i < mid.size(); ++i) {
+    noise = noise * 1664525U + 1013904223U;
+    mid[i] = static_cast<float>(noise >> 8) / static_cast<float>(1U << 24) - 0.5F;
+  }
+  for (std::size_t i = 0; i < side.size(); ++i) side[i] = mid[(i + 100) % mid.size()] / 2;
+  double bytes = 0;
+  for (auto _ : state) {
+    analysis::SpectrogramBuilder builder;
+    analysis::SpectralFrames frames({&builder});
+    for (std::size_t fed = 0; fed < kSamples; fed += mid.size()) frames.Consume({mid, side});
+    frames.Finish();
+    bytes = static_cast<double>(builder.Result().levels.capacity());
+  }
+  state.counters["bytes"] = bytes;
+}
+BENCHMARK(BM_SpectrogramOfTenMinutes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

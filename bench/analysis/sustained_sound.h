@@ -4,13 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "bench/analysis/decoded_song.h"
+
 namespace bench {
 
 // A held sound with no onset after its first instant, decoded as the app
 // decodes songs (playback::DecodePipeline), so coding noise is in it.
 struct SustainedSound {
   std::string name;  // "sine 440 Hz, ogg"
-  std::vector<float> samples;
+  DecodedSong samples;
 };
 
 // Sounds whose only onset is their start, each seconds long: a 440 Hz sine, a

@@ -9,6 +9,12 @@
 namespace analysis {
 namespace {
 
+std::vector<Onset> Plain(const std::vector<std::int64_t>& times_ms) {
+  std::vector<Onset> onsets;
+  for (const std::int64_t ms : times_ms) onsets.push_back({ms, 1, 1});
+  return onsets;
+}
+
 struct SnapCase {
   const char* name;
   std::int64_t time_ms;
@@ -16,14 +22,17 @@ struct SnapCase {
   std::int64_t snapped_ms;
 };
 
-class SnapToOnsetTest : public ::testing::TestWithParam<SnapCase> {};
+class NearestOnsetTest : public ::testing::TestWithParam<SnapCase> {};
 
-TEST_P(SnapToOnsetTest, SnapsToTheNearestOnsetInTheWindow) {
-  EXPECT_EQ(SnapToOnset(GetParam().time_ms, GetParam().onsets_ms), GetParam().snapped_ms);
+// The rule without voice weighing, in a fixed 150 ms window.
+TEST_P(NearestOnsetTest, SnapsToTheNearestOnsetInTheWindow) {
+  const OnsetSettings nearest{.prefer_voice = false};
+  EXPECT_EQ(SnapToOnset(GetParam().time_ms, Plain(GetParam().onsets_ms), {.reach_ms = 150}, nearest),
+            GetParam().snapped_ms);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rule, SnapToOnsetTest,
+    Rule, NearestOnsetTest,
     ::testing::Values(SnapCase{"NoOnsets", 5000, {}, 5000},
                       SnapCase{"NoneInTheWindow", 5000, {4000, 5151, 6000}, 5000},
                       SnapCase{"EarlierOnset", 5000, {4000, 4880, 6000}, 4880},
@@ -38,6 +47,47 @@ INSTANTIATE_TEST_SUITE_P(
                       SnapCase{"AtTheSongStart", 0, {120}, 120},
                       SnapCase{"AfterTheLastOnset", 90'000, {1000, 89'900}, 89'900}),
     [](const ::testing::TestParamInfo<SnapCase>& info) { return std::string(info.param.name); });
+
+// A kick 30 ms from the stamp loses to the voice 50 ms away; a voice onset
+// far out loses to a nearly as voice-like one close by; voicing tips two
+// equally strong onsets; nothing in reach leaves the stamp.
+TEST(MostVoiceLikeOnsetTest, WeighsVoiceAgainstDistance) {
+  const OnsetSettings settings;
+  const SnapWindow window{.reach_ms = 100, .deviation_ms = 40};
+  const struct {
+    const char* name;
+    std::vector<Onset> onsets;
+    std::int64_t snapped_ms;
+  } cases[] = {
+      {"voice beats a nearer drum", {{970, 0.3F, 0.2F}, {1050, 1.0F, 0.9F}}, 1050},
+      {"near beats far when both are voice", {{1010, 0.8F, 0.8F}, {1090, 1.0F, 0.9F}}, 1010},
+      {"voicing tips equal strengths", {{980, 1.0F, 0.1F}, {1030, 1.0F, 0.9F}}, 1030},
+      {"out of reach", {{880, 1.0F, 1.0F}, {1120, 1.0F, 1.0F}}, 1000},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SnapToOnset(1000, c.onsets, window, settings), c.snapped_ms) << c.name;
+  }
+}
+
+// A steady user (small spread) gets a narrow window, half as wide again in
+// song time at 0.5x, within the settings' bounds; no calibration means the
+// default spread.
+TEST(SnapWindowTest, ScalesWithSpreadAndSpeed) {
+  const OnsetSettings settings{.window_per_spread = 2.5, .min_window_ms = 40, .max_window_ms = 150,
+                               .default_spread_ms = 40};
+  const struct {
+    std::int64_t spread_ms;
+    double speed;
+    std::int64_t reach_ms;
+    double deviation_ms;
+  } cases[] = {{40, 1.0, 100, 40}, {40, 0.5, 50, 20}, {20, 1.0, 50, 20}, {10, 1.0, 40, 10},
+               {100, 1.0, 150, 100}, {0, 1.0, 100, 40}};
+  for (const auto& c : cases) {
+    const SnapWindow window = WindowFor(settings, c.spread_ms, c.speed);
+    EXPECT_EQ(window.reach_ms, c.reach_ms) << c.spread_ms << " ms at " << c.speed;
+    EXPECT_DOUBLE_EQ(window.deviation_ms, c.deviation_ms) << c.spread_ms << " ms at " << c.speed;
+  }
+}
 
 }  // namespace
 }  // namespace analysis

@@ -32,7 +32,7 @@ TEST_P(PeakBuilderBlocksTest, BucketsDoNotDependOnBlockSizes) {
   const std::vector<float> samples = Ramp(GetParam().total);
   PeakBuilder builder;
   for (std::size_t at = 0; at < samples.size(); at += GetParam().block) {
-    builder.Consume(std::span(samples).subspan(at, std::min(GetParam().block, samples.size() - at)));
+    builder.Consume({std::span(samples).subspan(at, std::min(GetParam().block, samples.size() - at))});
   }
   builder.Finish();
   const PeakBuckets& peaks = builder.Peaks();
@@ -58,7 +58,7 @@ TEST(PeakBuilderTest, MinAndMaxOfASignFlippingBucket) {
   samples[3] = -0.75F;
   samples[kBucket - 1] = 0.5F;
   PeakBuilder builder;
-  builder.Consume(samples);
+  builder.Consume({samples});
   ASSERT_EQ(builder.Peaks().size(), 1U);  // complete without Finish
   EXPECT_EQ(builder.Peaks().min[0], -0.75F);
   EXPECT_EQ(builder.Peaks().max[0], 0.5F);

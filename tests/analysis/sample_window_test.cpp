@@ -10,10 +10,14 @@ namespace {
 
 class Collected : public SampleConsumer {
  public:
-  void Consume(std::span<const float> samples) override { samples_.insert(samples_.end(), samples.begin(), samples.end()); }
+  void Consume(const SampleBlock& block) override {
+    mid_.insert(mid_.end(), block.mid.begin(), block.mid.end());
+    side_.insert(side_.end(), block.side.begin(), block.side.end());
+  }
   void Finish() override { finished_ = true; }
 
-  std::vector<float> samples_;
+  std::vector<float> mid_;
+  std::vector<float> side_;
   bool finished_ = false;
 };
 
@@ -34,19 +38,25 @@ TEST(SampleWindowTest, PassesOnExactlyTheWindow) {
       {"no room at all", 0, 0, 10},
   };
   std::vector<float> stream(100);
-  for (std::size_t i = 0; i < stream.size(); ++i) stream[i] = static_cast<float>(i);
+  std::vector<float> side(100);
+  for (std::size_t i = 0; i < stream.size(); ++i) {
+    stream[i] = static_cast<float>(i);
+    side[i] = -static_cast<float>(i);
+  }
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Collected collected;
     SampleWindow window(collected, c.skip);
     window.SetLimit(c.limit);
     for (std::size_t at = 0; at < stream.size(); at += c.block) {
-      window.Consume(std::span(stream).subspan(at, std::min(c.block, stream.size() - at)));
+      const std::size_t size = std::min(c.block, stream.size() - at);
+      window.Consume({.mid = std::span(stream).subspan(at, size), .side = std::span(side).subspan(at, size)});
     }
     window.Finish();
     const auto first = std::min<std::size_t>(static_cast<std::size_t>(c.skip), stream.size());
     const auto last = std::min<std::size_t>(stream.size(), first + static_cast<std::size_t>(std::min<std::int64_t>(c.limit, 1000)));
-    EXPECT_EQ(collected.samples_, std::vector<float>(stream.begin() + first, stream.begin() + last));
+    EXPECT_EQ(collected.mid_, std::vector<float>(stream.begin() + first, stream.begin() + last));
+    EXPECT_EQ(collected.side_, std::vector<float>(side.begin() + first, side.begin() + last));
     EXPECT_EQ(window.Full(), c.limit != SampleWindow::kNoLimit && last - first == static_cast<std::size_t>(c.limit));
     EXPECT_TRUE(collected.finished_);
   }

@@ -17,7 +17,7 @@
 namespace playback::fixtures {
 namespace {
 
-constexpr int kSampleRate = 48000;
+constexpr int kSampleRate = kWavSampleRate;
 constexpr int kSamplesPerMs = kSampleRate / 1000;
 constexpr GstClockTime kEncodeCeiling = 30 * GST_SECOND;
 
@@ -103,18 +103,19 @@ void AppendLittleEndian(std::vector<std::uint8_t>& bytes, std::uint32_t value, i
   }
 }
 
-// Mono 16-bit PCM at kSampleRate.
-void WriteWavFile(const std::filesystem::path& path, const std::vector<std::int16_t>& samples) {
+}  // namespace
+
+void WriteWavFile(const std::filesystem::path& path, const std::vector<std::int16_t>& samples, int channels) {
   const auto data_bytes = static_cast<std::uint32_t>(samples.size() * 2);
   std::vector<std::uint8_t> bytes{'R', 'I', 'F', 'F'};
   AppendLittleEndian(bytes, 36 + data_bytes, 4);
   bytes.insert(bytes.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
   AppendLittleEndian(bytes, 16, 4);
   AppendLittleEndian(bytes, 1, 2);  // PCM
-  AppendLittleEndian(bytes, 1, 2);  // mono
+  AppendLittleEndian(bytes, static_cast<std::uint32_t>(channels), 2);
   AppendLittleEndian(bytes, kSampleRate, 4);
-  AppendLittleEndian(bytes, kSampleRate * 2, 4);
-  AppendLittleEndian(bytes, 2, 2);
+  AppendLittleEndian(bytes, static_cast<std::uint32_t>(kSampleRate * 2 * channels), 4);
+  AppendLittleEndian(bytes, static_cast<std::uint32_t>(2 * channels), 2);
   AppendLittleEndian(bytes, 16, 2);
   bytes.insert(bytes.end(), {'d', 'a', 't', 'a'});
   AppendLittleEndian(bytes, data_bytes, 4);
@@ -125,6 +126,8 @@ void WriteWavFile(const std::filesystem::path& path, const std::vector<std::int1
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (!out) throw std::runtime_error("cannot write " + path.string());
 }
+
+namespace {
 
 void AppendBigEndian(std::vector<std::uint8_t>& bytes, std::uint32_t value, int width) {
   for (int shift = 8 * (width - 1); shift >= 0; shift -= 8) {

@@ -32,6 +32,13 @@ std::filesystem::path MakeToneFile(const std::filesystem::path& dir, AudioFormat
 // Writes a type-0 standard MIDI file whose notes fill duration_ms exactly.
 void WriteMidiFile(const std::filesystem::path& path, int duration_ms);
 
+// The sample rate of the WAV files written here.
+inline constexpr int kWavSampleRate = 48000;
+
+// Writes path as 16-bit PCM WAV at kWavSampleRate; stereo samples
+// interleaved, left first.
+void WriteWavFile(const std::filesystem::path& path, const std::vector<std::int16_t>& samples, int channels = 1);
+
 // A tone burst: silence, a tone from kBurstStartMs to kBurstStopMs, silence
 // to kBurstLengthMs.
 inline constexpr int kBurstStartMs = 2000;

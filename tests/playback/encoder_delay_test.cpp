@@ -82,7 +82,9 @@ double FirstLoudMs(std::span<const float> samples, int rate) {
 
 class Collected : public analysis::SampleConsumer {
  public:
-  void Consume(std::span<const float> samples) override { samples_.insert(samples_.end(), samples.begin(), samples.end()); }
+  void Consume(const analysis::SampleBlock& block) override {
+    samples_.insert(samples_.end(), block.mid.begin(), block.mid.end());
+  }
   void Finish() override {}
   std::vector<float> samples_;
 };
@@ -111,11 +113,11 @@ TEST_P(EncoderDelayTest, AnalysisMatchesTheWav) {
   const SongAnalysis wav(SourceWav().string());
   const SongAnalysis song(Encoded(GetParam()).string());
   ASSERT_TRUE(fixtures::IterateMainContextUntil([&] { return wav.Finished() && song.Finished(); }));
-  const std::vector<std::int64_t> wav_onsets = wav.Result().onsets_ms;
-  const std::vector<std::int64_t> onsets = song.Result().onsets_ms;
+  const std::vector<analysis::Onset> wav_onsets = wav.Result().onsets;
+  const std::vector<analysis::Onset> onsets = song.Result().onsets;
   ASSERT_FALSE(wav_onsets.empty());
   ASSERT_FALSE(onsets.empty());
-  EXPECT_NEAR(onsets.front(), wav_onsets.front(), 1);
+  EXPECT_NEAR(onsets.front().ms, wav_onsets.front().ms, 1);
 }
 
 // What the player plays from a position is what the WAV has there: played

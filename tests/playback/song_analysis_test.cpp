@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -106,8 +107,11 @@ TEST_P(SongAnalysisFormatTest, PeaksShowTheBurstWithin10Ms) {
   // The onset detector shares the decode and hears the burst begin; WMA's
   // pre-echo (the frame's transform smears the attack) sounds up to 30 ms
   // before the tone reaches full level.
-  ASSERT_FALSE(result.onsets_ms.empty());
-  EXPECT_NEAR(result.onsets_ms.front(), span.start_ms, CodecDelayMs(GetParam()) > 30 ? 30 : 10);
+  ASSERT_FALSE(result.onsets.empty());
+  EXPECT_NEAR(result.onsets.front().ms, span.start_ms, CodecDelayMs(GetParam()) > 30 ? 30 : 10);
+  // So does the spectrogram: a column every 8 ms of the song.
+  EXPECT_NEAR(static_cast<double>(result.spectrogram.Columns()) * analysis::Spectrogram::kColumnMs,
+              static_cast<double>(result.length_ms), 16);
   EXPECT_EQ(analysis.Progress(), 1.0);
 }
 
@@ -118,7 +122,8 @@ TEST_P(SongAnalysisFormatTest, SteadyToneHasNoOnsetButItsStart) {
   if (GetParam() == AudioFormat::kMidi) GTEST_SKIP() << "the MIDI song is a run of piano notes";
   const SongAnalysis analysis(fixtures::SongFile(GetParam(), 8000).string());
   WaitUntilFinished(analysis);
-  const std::vector<std::int64_t> onsets = analysis.Result().onsets_ms;
+  std::vector<std::int64_t> onsets;
+  for (const analysis::Onset& onset : analysis.Result().onsets) onsets.push_back(onset.ms);
   EXPECT_LE(onsets.size(), 1U) << ::testing::PrintToString(onsets);
   if (!onsets.empty()) {
     EXPECT_LT(onsets.front(), 100);
@@ -276,16 +281,51 @@ INSTANTIATE_TEST_SUITE_P(Songs, BadSongAnalysisTest, ::testing::ValuesIn(kBadSon
                            return std::string(info.param.name);
                          });
 
-// Counts the samples it is given.
+// Counts the samples it is given, and sums the mid's and side's energy.
 class SampleCount : public analysis::SampleConsumer {
  public:
-  void Consume(std::span<const float> samples) override { samples_ += static_cast<std::int64_t>(samples.size()); }
+  void Consume(const analysis::SampleBlock& block) override {
+    samples_ += static_cast<std::int64_t>(block.mid.size());
+    ASSERT_EQ(block.side.size(), block.mid.size());
+    for (std::size_t i = 0; i < block.mid.size(); ++i) {
+      mid_energy += static_cast<double>(block.mid[i]) * block.mid[i];
+      side_energy += static_cast<double>(block.side[i]) * block.side[i];
+    }
+  }
   void Finish() override {}
   std::int64_t Ms() const { return samples_ / analysis::kSamplesPerMs; }
+
+  double mid_energy = 0;
+  double side_energy = 0;
 
  private:
   std::int64_t samples_ = 0;
 };
+
+// The one decode hands on mid and side: a tone in the left channel alone is
+// as loud in both; a centred (or mono) tone has no side.
+TEST(DecodePipelineTest, DeliversMidAndSide) {
+  const struct {
+    const char* name;
+    const char* sox_channels;
+    double side_over_mid;
+  } songs[] = {{"left only", "-c 2 {} synth 1 sine 440 remix 1 0", 1.0},
+               {"centred", "-c 2 {} synth 1 sine 440", 0.0},
+               {"mono", "-c 1 {} synth 1 sine 440", 0.0}};
+  for (const auto& song : songs) {
+    SCOPED_TRACE(song.name);
+    const fs::path file = fixtures::ScratchDir() / (std::string("stereo_") + song.name[0] + ".wav");
+    std::string command = std::string("sox -n -r 44100 ") + song.sox_channels;
+    command.replace(command.find("{}"), 2, "'" + file.string() + "'");
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    SampleCount count;
+    const std::atomic<bool> never{false};
+    ASSERT_TRUE(DecodePipeline(file.string()).Run(count, never, [](std::int64_t, std::int64_t) {}));
+    EXPECT_NEAR(count.Ms(), 1000, 20);
+    ASSERT_GT(count.mid_energy, 0);
+    EXPECT_NEAR(count.side_energy / count.mid_energy, song.side_over_mid, 0.01);
+  }
+}
 
 // The decoder reads the song it opened: a FIFO put in its place before the
 // decode starts can neither block it nor stand in for it.

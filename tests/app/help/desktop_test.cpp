@@ -146,7 +146,7 @@ TEST(AboutAndContact, NameTheVersionsAndTheWayToReport) {
   const app::AboutDialog about(nullptr);
   for (const QString& part : {QStringLiteral("Tarvelo " TARVELO_VERSION), QStringLiteral("GPL-3.0-or-later"),
                               QStringLiteral("Qt ") + qVersion(), QStringLiteral("GStreamer 1."),
-                              QStringLiteral("OpenCC (libopencc.so.1."), QStringLiteral("aubio (libaubio.so.")}) {
+                              QStringLiteral("OpenCC (libopencc.so.1.")}) {
     EXPECT_TRUE(about.Text().contains(part)) << part.toStdString() << " in " << about.Text().toStdString();
   }
 

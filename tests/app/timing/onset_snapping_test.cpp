@@ -1,6 +1,8 @@
 // Snapping stamps to onsets in the window: a stamp with the stored lag taken
 // off lands on a near onset of the song, and only while the switch is on, the
-// song's analysis is done and an onset lies within 150 ms; word stamps alike.
+// song's analysis is done and an onset lies within reach (100 ms for a user
+// whose spread is not measured); word stamps alike; the voice wins over a
+// drum hit nearer the stamp.
 
 #include <QAction>
 #include <QTest>
@@ -15,12 +17,13 @@
 #include "lyrics/tag_positions.h"
 #include "tests/app/window_fixture.h"
 #include "tests/playback/audio_fixtures.h"
+#include "tests/playback/voice_fixture.h"
 
 namespace app_test {
 namespace {
 
 constexpr std::int64_t kLagMs = 200;
-// Tone bursts that aubio finds within a few ms. A press at 3 s less the lag
+// Tone bursts whose onsets are found within a few ms. A press at 3 s less the lag
 // comes 100 ms before the first; at 6 s none is within reach (a burst's end
 // sounds no onset, as silence follows).
 constexpr int kOnsetMs = 2'900;
@@ -37,6 +40,9 @@ class OnsetSnappingTest : public OwnSettingsWindowTest {
   }
 
   QAction* Switch() const { return form_->findChild<QAction*>("SnapToOnsets"); }
+  void SetSwitch(bool on) {
+    if (Switch()->isChecked() != on) Switch()->trigger();
+  }
   const app::OnsetSnapping& Snapping() const { return *form_->findChild<app::OnsetSnapping*>("OnsetSnapping"); }
 
   std::filesystem::path BurstSong(const char* name) const {
@@ -69,9 +75,10 @@ TEST_F(OnsetSnappingTest, AStampMovesOntoANearOnsetOnlyWhileOn) {
   LoadSong(BurstSong("bursts.wav"));
   PauseAtThreeSeconds();
   WaitForAnalysis();
+  SetSwitch(false);
   EXPECT_EQ(StampMs(), 2'800);
 
-  Switch()->trigger();
+  SetSwitch(true);
   EXPECT_NEAR(static_cast<double>(StampMs()), kOnsetMs, kOnsetToleranceMs);
   ASSERT_TRUE(Snapping().LastSnap().has_value());
   EXPECT_EQ(Snapping().LastSnap()->from_ms, 2'800);
@@ -86,7 +93,7 @@ TEST_F(OnsetSnappingTest, AWordStampSnapsToo) {
   LoadSong(BurstSong("bursts.wav"));
   PauseAtThreeSeconds();
   WaitForAnalysis();
-  Switch()->trigger();
+  SetSwitch(true);
   form_->findChild<QAction*>("WordMode")->trigger();
   Press(Qt::Key_F2);
   const std::string line = SheetLines().at(0).toStdString();
@@ -98,7 +105,7 @@ TEST_F(OnsetSnappingTest, AWordStampSnapsToo) {
 // No event is handled between the load and the stamp, so the new song's
 // analysis cannot have reported; the old song's onsets must not stand in.
 TEST_F(OnsetSnappingTest, UntilTheSongsAnalysisIsDoneAStampStays) {
-  Switch()->trigger();
+  SetSwitch(true);
   LoadSong(BurstSong("first.wav"));
   WaitForAnalysis();
   LoadSong(BurstSong("second.wav"));
@@ -109,14 +116,28 @@ TEST_F(OnsetSnappingTest, UntilTheSongsAnalysisIsDoneAStampStays) {
   EXPECT_NEAR(static_cast<double>(StampMs()), kOnsetMs, kOnsetToleranceMs);
 }
 
-TEST_F(OnsetSnappingTest, TheSwitchIsOffAtFirstAndSurvivesARestart) {
-  EXPECT_FALSE(Switch()->isChecked());
+TEST_F(OnsetSnappingTest, TheSwitchStartsAtItsDefaultAndSurvivesARestart) {
+  EXPECT_EQ(Switch()->isChecked(), app::OnsetSnapping::kOnByDefault);
   Switch()->trigger();
   OpenWindow();
-  EXPECT_TRUE(Switch()->isChecked());
+  EXPECT_NE(Switch()->isChecked(), app::OnsetSnapping::kOnByDefault);
   Switch()->trigger();
   OpenWindow();
-  EXPECT_FALSE(Switch()->isChecked());
+  EXPECT_EQ(Switch()->isChecked(), app::OnsetSnapping::kOnByDefault);
+}
+
+// The voice's first sound 45 ms after the stamp, a loud kick with a click
+// 15 ms before it, panned hard right: the nearest onset is the kick, the
+// stamp takes the voice.
+TEST_F(OnsetSnappingTest, AStampSnapsToTheVoiceNotTheKick) {
+  constexpr int kVoiceMs = 2'845;
+  const std::filesystem::path song = TempPath("voice_and_kick.wav");
+  playback::fixtures::WriteVoiceAndKickWav(song, kVoiceMs, kVoiceMs - 60, 6'000);
+  LoadSong(song);
+  PauseAtThreeSeconds();
+  WaitForAnalysis();
+  SetSwitch(true);
+  EXPECT_NEAR(static_cast<double>(StampMs()), kVoiceMs, kOnsetToleranceMs);
 }
 
 }  // namespace
