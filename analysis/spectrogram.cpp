@@ -15,8 +15,10 @@ double Spectrogram::RowLowHz(std::size_t row) {
   return Hz(Mel(kTopHz) * static_cast<double>(row) / static_cast<double>(kRows));
 }
 
+double Spectrogram::HeightOf(double hz) { return Mel(std::clamp(hz, 0.0, kTopHz)) / Mel(kTopHz); }
+
 std::size_t Spectrogram::RowOf(double hz) {
-  const double row = std::floor(Mel(std::clamp(hz, 0.0, kTopHz)) / Mel(kTopHz) * static_cast<double>(kRows));
+  const double row = std::floor(HeightOf(hz) * static_cast<double>(kRows));
   return std::min(static_cast<std::size_t>(row), kRows - 1);
 }
 

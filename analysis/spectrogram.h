@@ -26,6 +26,8 @@ struct Spectrogram {
   // Where row r's band starts, and the row that holds hz (clamped).
   static double RowLowHz(std::size_t row);
   static std::size_t RowOf(double hz);
+  // Where hz lies from 0 Hz (0) to kTopHz (1) along the rows.
+  static double HeightOf(double hz);
 };
 
 // Folds spectral frames into a Spectrogram: the loudness of mid and side

@@ -216,6 +216,8 @@ void TForm1::NudgeLaterFineClick() { timing_tools_->Nudge(app::TimingTools::kFin
 void TForm1::ShiftTimesClick() { timing_tools_->ShiftTimes(); }
 void TForm1::SortByTimeClick() { timing_tools_->SortByTime(); }
 void TForm1::ShowWaveformClick() { Waveform->setVisible(Waveform->isHidden()); }
+
+void TForm1::ShowSpectrogramClick() { Waveform->ShowSpectrogram(!Waveform->SpectrogramShown()); }
 void TForm1::ReplayLineClick() { timing_tools_->Replay(0); }
 void TForm1::ReplayLineAboveClick() { timing_tools_->Replay(1); }
 void TForm1::SpeedDownClick() { transport_.SpeedDown(); }
@@ -403,6 +405,7 @@ app::CommandState TForm1::CommandStateNow() const {
           .word_mode_on = word_mode_->On(),
           .snapping_on = onset_snapping_->On(),
           .waveform_shown = !Waveform->isHidden(),
+          .spectrogram_shown = Waveform->SpectrogramShown(),
           .language = language_.Current()};
 }
 

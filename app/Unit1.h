@@ -145,6 +145,7 @@ class TForm1 : public QMainWindow {
   void N10002Click();   // Back 3 s
   void N24Click();      // Sync preview on/off
   void ShowWaveformClick();
+  void ShowSpectrogramClick();
   void ReplayLineClick();
   void ReplayLineAboveClick();
   void SpeedDownClick();

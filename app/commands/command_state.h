@@ -11,6 +11,7 @@ struct CommandState {
   bool word_mode_on = false;
   bool snapping_on = false;
   bool waveform_shown = true;
+  bool spectrogram_shown = false;
   bool line_numbers_shown = false;
   Language language = Language::kSimplifiedChinese;
 };
@@ -27,6 +28,7 @@ enum class Condition {
   kWordModeOn,
   kSnappingOn,
   kWaveformShown,
+  kSpectrogramShown,
   kLineNumbersShown,
   kSimplifiedChinese,
   kTraditionalChinese,

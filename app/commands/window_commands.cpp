@@ -108,6 +108,8 @@ constexpr std::array kCommands = std::to_array<CommandSpec>({
      .needs = kSongLoadedOrPreviewOn, .checked = kPreviewOn},
     {.id = "ShowWaveform", .caption = QT_TRANSLATE_NOOP("Commands", "显示波形"), .menu = "N19",
      .checked = kWaveformShown},
+    {.id = "ShowSpectrogram", .caption = QT_TRANSLATE_NOOP("Commands", "显示频谱"), .menu = "N19",
+     .checked = kSpectrogramShown},
     {.kind = kSeparator, .menu = "N19"},
     {.id = "ReplayLine", .caption = QT_TRANSLATE_NOOP("Commands", "重播本行"), .keys = "F7", .menu = "N19",
      .needs = kSongLoaded},

@@ -55,7 +55,8 @@ void SongAnalysisController::Poll() {
   poll_timer_->stop();
   try {
     analysis::AudioAnalysis result = analysis_->Result();
-    view_.ShowPeaks(std::move(result.peaks), result.cut_short);
+    view_.ShowPeaks(std::move(result.peaks),
+                    std::make_shared<const analysis::Spectrogram>(std::move(result.spectrogram)), result.cut_short);
     emit OnsetsFound(result.onsets);
   } catch (const std::exception& error) {
     view_.ShowFailure(lyrics::ReportOf(error));

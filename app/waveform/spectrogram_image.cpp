@@ -1,5 +1,8 @@
 #include "app/waveform/spectrogram_image.h"
 
+#include <QPainter>
+#include <QRect>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -85,6 +88,24 @@ void SpectrogramImage::Draw(const TimeAxis& axis) {
       reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = ColourMap()[loudest[row_of_y[static_cast<std::size_t>(y)]]];
     }
   }
+}
+
+void PaintFrequencyScale(QPainter& painter, const QRect& area) {
+  painter.save();
+  QFont font = painter.font();
+  font.setPointSizeF(font.pointSizeF() * 0.75);
+  painter.setFont(font);
+  painter.setPen(QColor(255, 255, 255, 150));
+  const struct {
+    double hz;
+    const char* label;
+  } marks[] = {{500, "500"}, {1000, "1k"}, {2000, "2k"}, {4000, "4k"}};
+  for (const auto& mark : marks) {
+    const int y = area.bottom() - static_cast<int>(std::lround(Spectrogram::HeightOf(mark.hz) * area.height()));
+    painter.drawLine(area.left(), y, area.left() + 4, y);
+    painter.drawText(area.left() + 6, y + painter.fontMetrics().ascent() / 2, QString::fromLatin1(mark.label));
+  }
+  painter.restore();
 }
 
 }  // namespace app

@@ -7,6 +7,9 @@
 
 #include "analysis/spectrogram.h"
 
+class QPainter;
+class QRect;
+
 namespace app {
 
 struct TimeAxis;
@@ -34,5 +37,9 @@ class SpectrogramImage {
   double drawn_first_ms_ = -1;
   double drawn_ms_per_px_ = -1;
 };
+
+// A few frequencies (500 Hz, 1, 2 and 4 kHz) marked at the left edge of a
+// spectrogram drawn in area.
+void PaintFrequencyScale(QPainter& painter, const QRect& area);
 
 }  // namespace app

@@ -11,6 +11,7 @@
 #include "app/language/core_text.h"
 #include "app/timing/onset_snapping.h"
 #include "app/waveform/snap_painting.h"
+#include "app/waveform/spectrogram_image.h"
 
 namespace app {
 namespace {
@@ -91,9 +92,16 @@ void WaveformView::ShowAnalysing(double progress, const analysis::PeakBuckets& n
   update();
 }
 
-void WaveformView::ShowPeaks(analysis::PeakBuckets peaks, bool cut_short) {
+void WaveformView::ShowPeaks(analysis::PeakBuckets peaks, std::shared_ptr<const analysis::Spectrogram> spectrogram,
+                             bool cut_short) {
+  spectrogram_.SetSpectrogram(std::move(spectrogram));
   SetPeaks(Analysis::kDone, std::move(peaks));
   cut_short_ = cut_short;
+}
+
+void WaveformView::ShowSpectrogram(bool shown) {
+  spectrogram_shown_ = shown;
+  update();
 }
 
 void WaveformView::ShowFailure(lyrics::Report reason) {
@@ -108,6 +116,7 @@ QString WaveformView::Failure() const {
 }
 
 void WaveformView::SetPeaks(Analysis state, analysis::PeakBuckets peaks) {
+  if (state != Analysis::kDone) spectrogram_.SetSpectrogram(nullptr);
   analysis_ = state;
   peaks_ = std::move(peaks);
   cut_short_ = false;
@@ -173,7 +182,14 @@ void WaveformView::PaintDetail(QPainter& painter) {
   switch (analysis_) {
     case Analysis::kNone: PaintNotice(painter, area, tr("载入音乐后在此显示波形")); break;
     case Analysis::kFailed: PaintNotice(painter, area, Failure()); break;
-    default: PaintPeaks(painter, area, axis, peaks_, kPeakColor); break;
+    default:
+      if (spectrogram_shown_ && spectrogram_.HasFrames()) {
+        painter.drawImage(area.topLeft(), spectrogram_.Render(area.size(), axis));
+        PaintFrequencyScale(painter, area);
+      } else {
+        PaintPeaks(painter, area, axis, peaks_, kPeakColor);
+      }
+      break;
   }
   if (snapping_ != nullptr) PaintOnsetsAndSnap(painter, area, axis, snapping_->Onsets(), snapping_->LastSnap());
   if (markers_ != nullptr) PaintMarkers(painter, area, axis, *markers_, {caret_line_, drag_});

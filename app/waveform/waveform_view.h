@@ -5,9 +5,11 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "analysis/audio_analysis.h"
+#include "app/waveform/spectrogram_image.h"
 #include "app/waveform/tag_markers.h"
 #include "app/waveform/waveform_painting.h"
 #include "lyrics/report.h"
@@ -51,9 +53,15 @@ class WaveformView : public QWidget {
   // decoded since the last, added to those shown.
   void ShowNoSong();
   void ShowAnalysing(double progress, const analysis::PeakBuckets& new_peaks);
-  // cut_short: the analysis stopped at its ceiling, so the peaks cover only
-  // the song's beginning; the view says so.
-  void ShowPeaks(analysis::PeakBuckets peaks, bool cut_short = false);
+  // All the peaks, and the spectrogram from the same analysis. cut_short: the
+  // analysis stopped at its ceiling, so the peaks cover only the song's
+  // beginning; the view says so.
+  void ShowPeaks(analysis::PeakBuckets peaks, std::shared_ptr<const analysis::Spectrogram> spectrogram = nullptr,
+                 bool cut_short = false);
+  // 媒体 → 显示频谱: the detail row shows the spectrogram instead of the peaks
+  // once the analysis is done, with markers, onsets and playhead over it.
+  void ShowSpectrogram(bool shown);
+  bool SpectrogramShown() const { return spectrogram_shown_; }
   // reason: as playback/ reported it; worded in the interface language at each paint.
   void ShowFailure(lyrics::Report reason);
 
@@ -111,6 +119,8 @@ class WaveformView : public QWidget {
   bool cut_short_ = false;
   // The whole-song row's peaks, drawn again only when they or the size change.
   QImage overview_peaks_;
+  bool spectrogram_shown_ = false;
+  SpectrogramImage spectrogram_;
 
   std::optional<MarkerDrag> drag_;
   std::optional<QPoint> hover_;

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <random>
 #include <string>
@@ -38,6 +39,7 @@
 #include "bench/analysis/aubio_onsets.h"
 #include "bench/analysis/encoded_burst.h"
 #include "bench/analysis/onset_fixtures.h"
+#include "bench/analysis/run_tool.h"
 #include "bench/analysis/sustained_sound.h"
 #include "lyrics/lag_estimate.h"
 
@@ -331,13 +333,32 @@ void PrintErrorTable(const Fixtures& fixtures, const OnsetSettings& app, const C
   }
 }
 
+// For trying snapping by hand: (h) as a WAV file at `song`, and its phrase
+// starts, one a line, beside it in `song`.txt.
+void WriteSung(const fs::path& dir, const fs::path& song, std::mt19937& random) {
+  const OnsetTrack sung = bench::SungTrack(dir, random);
+  const fs::path raw = dir / "sung.f32";
+  std::ofstream(raw, std::ios::binary)
+      .write(reinterpret_cast<const char*>(sung.mid.data()), static_cast<std::streamsize>(sung.mid.size() * 4));
+  bench::RunTool("sox -t f32 -r " + std::to_string(analysis::kSampleRate) + " -c 1 '" + raw.string() + "' -r 44100 -c 2 '" +
+                 song.string() + "'");
+  std::ofstream starts(song.string() + ".txt");
+  for (const std::int64_t ms : sung.onsets_ms) starts << ms << '\n';
+}
+
 }  // namespace
 
-int main() {
+// With "--write-sung SONG" it only writes (h) for trying by hand.
+int main(int argc, char* argv[]) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);  // rows show as they are measured
   std::mt19937 random(20240611);
   const fs::path dir = fs::temp_directory_path() / "tarvelo-onset-accuracy";
   fs::create_directories(dir);
+  if (argc == 3 && std::string(argv[1]) == "--write-sung") {
+    WriteSung(dir, argv[2], random);
+    fs::remove_all(dir);
+    return 0;
+  }
   Fixtures fixtures;
   fixtures.tone = bench::ToneTrack(random);
   fixtures.voices.emplace_back("(b) voice", bench::VoiceTrack(dir, random));
