@@ -29,7 +29,7 @@ struct OnsetSettings {
   bool prefer_voice = true;
   // How much a following rise in pitch confidence adds to an onset's
   // strength when it is weighed: 0 counts strength alone.
-  float voicing_weight = 1.0F;
+  float voicing_weight = 0;
   // The window and the distance weight scale with the user's spread of
   // stamps from calibration, in song time (so half as wide at 0.5x).
   double window_per_spread = 2.5;

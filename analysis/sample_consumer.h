@@ -15,7 +15,7 @@ inline constexpr int kSamplesPerMs = kSampleRate / 1000;
 // song has no side: `side` is then empty; otherwise it is as long as `mid`.
 struct SampleBlock {
   std::span<const float> mid;
-  std::span<const float> side;
+  std::span<const float> side = {};
 };
 
 // One consumer of a song's decoded samples. The decoder hands every consumer

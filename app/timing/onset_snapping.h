@@ -37,9 +37,10 @@ class OnsetSnapping : public QObject {
   bool On() const { return on_; }
   void SetOn(bool on);
 
-  // Whether snapping is on before the user chose: the accuracy bench's
-  // voice fixtures meet their goals with the app's settings.
-  static constexpr bool kOnByDefault = true;
+  // Whether snapping is on before the user chose: on once the accuracy
+  // bench's voice fixtures all meet their goals with the app's settings; the
+  // stereo mix and the sung phrases do not yet.
+  static constexpr bool kOnByDefault = false;
 
   // The onsets of the song loaded, ascending; empty while none are known.
   void SetOnsets(const std::vector<analysis::Onset>& onsets);

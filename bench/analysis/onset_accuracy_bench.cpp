@@ -248,8 +248,6 @@ std::vector<Measured> MeasureIdeas(const Fixtures& fixtures, const Calibration& 
   s.prefer_voice = true;
   s.voicing_weight = 0;
   add("+ strongest, weighed by distance", s, VoiceDetector(s));
-  s.voicing_weight = 1;
-  add("+ pitch confidence rise", s, VoiceDetector(s));
   s.min_window_ms = 40;
   add("+ window 2.5 spreads (40-150 ms)", s, VoiceDetector(s));
   for (const double per_spread : {2.0, 3.0}) {
@@ -257,10 +255,10 @@ std::vector<Measured> MeasureIdeas(const Fixtures& fixtures, const Calibration& 
     v.window_per_spread = per_spread;
     add("  window " + std::to_string(per_spread).substr(0, 3) + " spreads", v, VoiceDetector(v));
   }
-  for (const float weight : {0.5F}) {
+  for (const float weight : {0.5F, 1.0F}) {
     OnsetSettings v = s;
     v.voicing_weight = weight;
-    add("  voicing weight 0.5", v, VoiceDetector(v));
+    add("  pitch confidence rise, weight " + std::to_string(weight).substr(0, 3), v, VoiceDetector(v));
   }
   {
     OnsetSettings v = s;

@@ -49,10 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SnapCase>& info) { return std::string(info.param.name); });
 
 // A kick 30 ms from the stamp loses to the voice 50 ms away; a voice onset
-// far out loses to a nearly as voice-like one close by; voicing tips two
-// equally strong onsets; nothing in reach leaves the stamp.
+// far out loses to a nearly as voice-like one close by; voicing, when it
+// counts, tips two equally strong onsets; nothing in reach leaves the stamp.
 TEST(MostVoiceLikeOnsetTest, WeighsVoiceAgainstDistance) {
-  const OnsetSettings settings;
+  const OnsetSettings settings{.voicing_weight = 1};
   const SnapWindow window{.reach_ms = 100, .deviation_ms = 40};
   const struct {
     const char* name;
