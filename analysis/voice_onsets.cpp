@@ -115,8 +115,10 @@ void VoiceOnsetDetector::Finish() {
   PickOnsets();
 }
 
-// The middle frame's level in dB: of its harmonic part (soft mask
-// H^2 / (H^2 + P^2)) where asked, and its pitch confidence.
+// The middle frame's level in dB: of its harmonic part where asked (the
+// time median H, weighed by the soft mask H^2 / (H^2 + P^2)), and its pitch
+// confidence. The mask goes on H, not on the frame itself: a held note's
+// frames jitter by a few dB from frame to frame, their median does not.
 void VoiceOnsetDetector::ProcessMiddleFrame() {
   const std::vector<float>& centre = recent_[half_frames_];
   const std::size_t bins = centre.size();
@@ -124,7 +126,7 @@ void VoiceOnsetDetector::ProcessMiddleFrame() {
   std::vector<double> energy(parts_.size(), 0.0);
   for (std::size_t k = 0; k < bins; ++k) {
     float value = centre[k];
-    if (settings_.harmonic_only && value > 0) {
+    if (settings_.harmonic_only) {
       scratch_.clear();
       for (const std::vector<float>& frame : recent_) scratch_.push_back(frame[k]);
       const float harmonic = Median(scratch_);
@@ -134,7 +136,7 @@ void VoiceOnsetDetector::ProcessMiddleFrame() {
       const float percussive = Median(scratch_);
       const float h2 = harmonic * harmonic;
       const float p2 = percussive * percussive;
-      value *= h2 + p2 > 0 ? h2 / (h2 + p2) : 0.0F;
+      value = h2 + p2 > 0 ? harmonic * h2 / (h2 + p2) : 0.0F;
     }
     energy[part_of_bin_[k]] += static_cast<double>(value) * value;
   }

@@ -17,7 +17,8 @@
 // the one chosen meets the goals on every fixture (snapped median <= 10 ms
 // and p95 no worse than compensation alone on every voice fixture; (a) <= 10
 // / 40 ms; (d) at most one false onset a minute; (e) within 30 ms) with the
-// lowest sum of median and p95 over the voice fixtures. The table then
+// lowest sum of median and p95 over the voice fixtures; when none does, one
+// quiet on (d) comes first. The table then
 // measures analysis::OnsetSettings{}, what the app runs, and says whether it
 // is the one chosen.
 #include <algorithm>
@@ -278,10 +279,14 @@ std::vector<Measured> MeasureIdeas(const Fixtures& fixtures, const Calibration& 
   return rows;
 }
 
+// Goals met first; short of that, quiet on held sounds (a false onset there
+// moves a stamp for nothing), then the lowest sum over the voice fixtures.
 const Measured& Best(const std::vector<Measured>& rows) {
-  return *std::min_element(rows.begin(), rows.end(), [](const Measured& l, const Measured& r) {
-    return std::make_tuple(!l.MeetsGoals(), l.VoiceSum()) < std::make_tuple(!r.MeetsGoals(), r.VoiceSum());
-  });
+  const auto rank = [](const Measured& m) {
+    return std::make_tuple(!m.MeetsGoals(), m.false_per_minute > kFalseOnsetsPerMinuteGoal, m.VoiceSum());
+  };
+  return *std::min_element(rows.begin(), rows.end(),
+                           [&rank](const Measured& l, const Measured& r) { return rank(l) < rank(r); });
 }
 
 bool SameSettings(const OnsetSettings& l, const OnsetSettings& r) {
