@@ -32,7 +32,7 @@ struct OnsetSettings {
   float voicing_weight = 0;
   // The window and the distance weight scale with the user's spread of
   // stamps from calibration, in song time (so half as wide at 0.5x).
-  double window_per_spread = 2.5;
+  double window_per_spread = 2.0;
   std::int64_t min_window_ms = 40;
   std::int64_t max_window_ms = 150;
   // The spread assumed before any calibration measured one.

@@ -1,6 +1,6 @@
 // Snapping stamps to onsets in the window: a stamp with the stored lag taken
 // off lands on a near onset of the song, and only while the switch is on, the
-// song's analysis is done and an onset lies within reach (100 ms for a user
+// song's analysis is done and an onset lies within reach (80 ms for a user
 // whose spread is not measured); word stamps alike; the voice wins over a
 // drum hit nearer the stamp.
 
@@ -24,9 +24,9 @@ namespace {
 
 constexpr std::int64_t kLagMs = 200;
 // Tone bursts whose onsets are found within a few ms. A press at 3 s less the lag
-// comes 100 ms before the first; at 6 s none is within reach (a burst's end
+// comes 60 ms before the first; at 6 s none is within reach (a burst's end
 // sounds no onset, as silence follows).
-constexpr int kOnsetMs = 2'900;
+constexpr int kOnsetMs = 2'860;
 const std::vector<int> kBurstsMs = {kOnsetMs, 5'500, 9'000};
 // The onset as detected, then written to the hundredth.
 constexpr double kOnsetToleranceMs = 15;
