@@ -140,7 +140,9 @@ TEST(VoiceOnsetsTest, HeldSoundHasNoOnsetButItsStart) {
     SCOPED_TRACE(sound.name);
     const std::vector<std::int64_t> found = Times(Detect(Held(sound.frequencies, sound.noise)));
     EXPECT_LE(found.size(), 1U) << ::testing::PrintToString(found);
-    if (!found.empty()) EXPECT_LT(found.front(), 50);
+    if (!found.empty()) {
+      EXPECT_LT(found.front(), 50);
+    }
   }
 }
 

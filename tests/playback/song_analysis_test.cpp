@@ -320,7 +320,8 @@ TEST(DecodePipelineTest, DeliversMidAndSide) {
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     SampleCount count;
     const std::atomic<bool> never{false};
-    ASSERT_TRUE(DecodePipeline(file.string()).Run(count, never, [](std::int64_t, std::int64_t) {}));
+    ASSERT_EQ(DecodePipeline(file.string()).Run(count, never, [](std::int64_t, std::int64_t) {}),
+              DecodePipeline::End::kWhole);
     EXPECT_NEAR(count.Ms(), 1000, 20);
     ASSERT_GT(count.mid_energy, 0);
     EXPECT_NEAR(count.side_energy / count.mid_energy, song.side_over_mid, 0.01);
