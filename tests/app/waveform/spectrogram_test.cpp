@@ -42,7 +42,8 @@ class SpectrogramTest : public WindowTest {
 
 TEST_F(SpectrogramTest, ShowsTheSpectrumZoomsAndKeepsMarkerDrags) {
   const std::filesystem::path song = TempPath("burst.wav");
-  playback::fixtures::WriteToneBurstsWav(song, {2'000}, 1'000, 6'000);  // 440 Hz
+  // A 440 Hz tone from 0.6 s to 1.6 s, inside the detail row's first view.
+  playback::fixtures::WriteToneBurstsWav(song, {600}, 1'000, 6'000);
   SetSheet("[00:01.00]一\n二");
   LoadSong(song);
   ASSERT_TRUE(QTest::qWaitFor([this] { return View().PeaksComplete(); }, 10'000));
@@ -51,15 +52,15 @@ TEST_F(SpectrogramTest, ShowsTheSpectrumZoomsAndKeepsMarkerDrags) {
   show->trigger();
   ASSERT_TRUE(View().SpectrogramShown());
 
-  EXPECT_GT(Brightness(2'500, 440), 150);
-  EXPECT_LT(Brightness(2'500, 4'000), 40);
-  EXPECT_LT(Brightness(4'000, 440), 40);
+  EXPECT_GT(Brightness(1'100, 440), 150);
+  EXPECT_LT(Brightness(1'100, 4'000), 40);
+  EXPECT_LT(Brightness(2'000, 440), 40);
 
-  ZoomAt(2'500, 5);
+  ZoomAt(1'100, 5);
   ASSERT_LT(View().DetailSpanMs(), 4'000);
-  EXPECT_GT(Brightness(2'500, 440), 150);
-  EXPECT_LT(Brightness(2'500, 4'000), 40);
-  ZoomAt(2'500, -5);
+  EXPECT_GT(Brightness(1'100, 440), 150);
+  EXPECT_LT(Brightness(1'100, 4'000), 40);
+  ZoomAt(1'100, -5);
 
   QTest::mousePress(&View(), Qt::LeftButton, {}, DetailPoint(1'000, 1'000));
   QTest::mouseMove(&View(), DetailPoint(1'500, 1'000));
@@ -69,7 +70,7 @@ TEST_F(SpectrogramTest, ShowsTheSpectrumZoomsAndKeepsMarkerDrags) {
 
   show->trigger();
   EXPECT_FALSE(View().SpectrogramShown());
-  EXPECT_LT(Brightness(2'500, 440), 60);  // the waveform's background: the tone's peaks stay mid-row
+  EXPECT_LT(Brightness(1'100, 440), 60);  // the waveform's background: the tone's peaks stay mid-row
 }
 
 }  // namespace
