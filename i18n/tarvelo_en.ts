@@ -323,6 +323,10 @@
         <source>写入歌曲标签…</source>
         <translation>Write into the Song’s Tags…</translation>
     </message>
+    <message>
+        <source>显示频谱</source>
+        <translation>Show Spectrogram</translation>
+    </message>
 </context>
 <context>
     <name>CoreText</name>

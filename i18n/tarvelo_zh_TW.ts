@@ -323,6 +323,10 @@
         <source>写入歌曲标签…</source>
         <translation>寫入歌曲標籤…</translation>
     </message>
+    <message>
+        <source>显示频谱</source>
+        <translation>顯示頻譜</translation>
+    </message>
 </context>
 <context>
     <name>CoreText</name>
