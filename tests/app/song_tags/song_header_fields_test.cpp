@@ -58,12 +58,12 @@ TEST_F(WindowTest, LoadingFilesLeavesNothingUnsaved) {
   const std::filesystem::path lyrics = TempPath("歌词.lrc");
   std::ofstream(lyrics) << "[ar:歌手]\n[00:01.00]第一行\n";
   prompts_->open_answers.push_back(Name(lyrics));
-  form_->LRC1->trigger();
+  Action("LRC1")->trigger();
   LoadSong(MakeSong(TempPath(""), kM4a, "song", "歌名"));
   ASSERT_EQ(form_->Edit2->text(), "歌名");
   ASSERT_EQ(form_->Edit1->text(), "歌手");  // the file's, not replaced by the song's empty artist
 
-  form_->N6->trigger();
+  Action("N6")->trigger();
   EXPECT_TRUE(prompts_->questions.empty());
   EXPECT_FALSE(form_->isVisible());
 }
@@ -75,7 +75,7 @@ TEST_F(WindowTest, AFieldChangedAfterTheSongFilledItIsUnsaved) {
   LoadSong(MakeSong(TempPath(""), kM4a, "song", "歌名"));
   form_->Edit2->setText("改过");
   prompts_->ask_answers.push_back(app::Answer::kCancel);
-  form_->N6->trigger();
+  Action("N6")->trigger();
   EXPECT_EQ(prompts_->questions.size(), 1U);
   EXPECT_TRUE(form_->isVisible());
 }

@@ -29,7 +29,7 @@ TEST_F(WindowTest, ASongsLyricsAndFieldsFillAnEmptySheet) {
   EXPECT_EQ(form_->Edit3->text(), "专辑");
   EXPECT_TRUE(form_->StatusBar1->currentMessage().contains("MP4 ©lyr"));
   EXPECT_EQ(form_->windowTitle(), "Tarvelo  song.m4a");
-  form_->N6->trigger();  // nothing the user did is unsaved
+  Action("N6")->trigger();  // nothing the user did is unsaved
   EXPECT_TRUE(prompts_->questions.empty());
 }
 
