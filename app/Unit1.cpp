@@ -99,6 +99,12 @@ bool TForm1::PreviewOn() const { return preview_->On(); }
 std::int64_t TForm1::PositionMs() const { return transport_.PositionMs(); }
 
 void TForm1::OpenFiles(const app::FilesToOpen& files) {
+  const bool has_lyrics = std::any_of(files.files.begin(), files.files.end(), [](const app::FileToOpen& file) {
+    return file.kind == app::FileKind::kLyrics;
+  });
+  bool may_replace = true;
+  app::RunGuarded(*prompts_, [&] { may_replace = !has_lyrics || MayReplaceSheet(); });
+  if (!may_replace) return;
   for (const app::FileToOpen& file : files.files) {
     app::RunGuarded(*prompts_, [&] {
       if (file.kind == app::FileKind::kLyrics) {
@@ -136,6 +142,7 @@ bool TForm1::MayReplaceSheet() {
 }
 
 void TForm1::N2Click() {
+  if (!MayReplaceSheet()) return;
   app::ClearSheet(*RichEdit1);
   encoding_ = lyrics::TextEncoding::kUtf8;
   stand_ins_ = {};
@@ -146,6 +153,7 @@ void TForm1::N2Click() {
 }
 
 void TForm1::LRC1Click() {
+  if (!MayReplaceSheet()) return;
   const std::optional<QString> file = prompts_->OpenFileName(
       tr("打开歌词"), tr("所支持文件类型 (%1)").arg(app::FilterPatterns(app::FileKind::kLyrics)));
   if (file) OpenLyrics(*file);

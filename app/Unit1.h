@@ -101,8 +101,11 @@ class TForm1 : public QMainWindow {
   app::WaveformView* Waveform = nullptr;
 
   void FormCreate();
-  // Whether the window may close: asks to save a non-empty sheet.
+  // Whether the window may close: asks about unsaved lyrics.
   bool FormCloseQuery();
+  // Whether a route that replaces the sheet (New, Load lyrics, a recent, dropped
+  // or given lyric file) may go on: asks to save unsaved lyrics first.
+  bool MayReplaceSheet();
   void tmr1Timer();     // Clock tick
   // The preview's highlight and karaoke at the song's position; nothing while it is off.
   void FollowPreview(std::int64_t position_ms);
@@ -189,10 +192,9 @@ class TForm1 : public QMainWindow {
   // Lyrics and header fields in the song's tags (Unit1_song_tags.cpp).
   void CreateSongTags();
   void LoadSongLyrics(const lyrics::LoadedLyrics& loaded);
-  // The close question, asked only about unsaved lyrics; false: keep them.
-  bool MayReplaceSheet();
 
   void RunGuarded(Handler handler);
+  bool AskToSaveSheet();
   void AnswerSessionEnd(QSessionManager& manager);
   lyrics::LrcHeader Header() const;
   void OpenLyrics(const QString& path);

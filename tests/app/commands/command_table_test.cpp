@@ -219,6 +219,7 @@ TEST_F(CommandTableTest, FileShortcutsWorkFromAHeaderField) {
   Press(Qt::Key_F4);
   EXPECT_EQ(SheetLines(), (QStringList{"一", "二"}));
   form_->Edit2->setFocus();
+  prompts_->ask_answers.push_back(app::Answer::kNo);  // not saved first
   Press(Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(SheetLines(), (QStringList{""}));
   EXPECT_TRUE(prompts_->errors.empty());

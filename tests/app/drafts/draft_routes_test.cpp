@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <fstream>
+#include <iterator>
 #include <functional>
 #include <optional>
 
@@ -36,9 +37,12 @@ class DraftRoutesTest : public WindowTest {
     std::ofstream(lyrics_file_, std::ios::binary) << "[ti:歌名]\n[00:02.00]一\n[00:01.00]二\n说\n";
   }
 
-  // As the command line and a dropped file load it; the caret then on line 1.
+  // As the command line and a dropped file load it, any change before it
+  // discarded; the caret then on line 1.
   void LoadLyricsFile() {
+    prompts_->ask_answers.assign({app::Answer::kNo});
     form_->OpenFiles(app::SortForOpening({app::ToQt(lyrics_file_.string())}));
+    prompts_->ask_answers.clear();
     sheet_file_ = lyrics_file_.string();
     PutCaretOnLine(1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return DraftsIn(drafts_.path().toStdString()).empty(); }, 10'000));
@@ -145,11 +149,14 @@ TEST_F(DraftRoutesTest, EverySaveRemovesTheDraft) {
   EXPECT_TRUE(prompts_->errors.empty()) << prompts_->errors.front().toStdString();
 }
 
-TEST_F(DraftRoutesTest, EveryLoadAndNewRemoveTheDraft) {
+// Every route that replaces the sheet asks as closing does: Cancel, or a
+// save dialog cancelled after Yes, leaves the edit, its undo and its draft;
+// No discards them; Yes saves them first.
+TEST_F(DraftRoutesTest, EveryLoadAndNewAsksFirst) {
   const Route loads[] = {
       {"Ctrl+O",
        [&] {
-         prompts_->open_answers.push_back(app::ToQt(lyrics_file_.string()));
+         prompts_->open_answers.assign({app::ToQt(lyrics_file_.string())});
          Press(Qt::Key_O, Qt::ControlModifier);
        }},
       {"command line or drop", [&] { form_->OpenFiles(app::SortForOpening({app::ToQt(lyrics_file_.string())})); }},
@@ -160,16 +167,53 @@ TEST_F(DraftRoutesTest, EveryLoadAndNewRemoveTheDraft) {
        }},
       {"New", [&] { Press(Qt::Key_N, Qt::ControlModifier); }},
   };
+  const QString question = "关闭前请确认你是否需要保存!";
+  int saved = 0;
   for (const Route& load : loads) {
     SCOPED_TRACE(load.name);
     LoadLyricsFile();
     CommitText(form_->RichEdit1, "字");
     ASSERT_TRUE(DraftHoldsTheWindow());
+    for (const app::Answer kept : {app::Answer::kCancel, app::Answer::kYes}) {
+      prompts_->questions.clear();
+      prompts_->ask_answers.push_back(kept);
+      load.take();
+      EXPECT_EQ(prompts_->questions, std::vector<QString>{question});
+      EXPECT_TRUE(form_->RichEdit1->toPlainText().contains("字"));
+      EXPECT_TRUE(DraftHoldsTheWindow());
+    }
+    form_->findChild<QAction*>("N8")->trigger();
+    EXPECT_FALSE(form_->RichEdit1->toPlainText().contains("字")) << "the edit's undo was kept";
+    CommitText(form_->RichEdit1, "字");
+
+    const std::string saved_file = TempPath("saved").string() + std::to_string(++saved) + ".lrc";
+    prompts_->ask_answers.push_back(app::Answer::kYes);
+    prompts_->save_answers.push_back(app::ToQt(saved_file));
+    load.take();
+    EXPECT_FALSE(form_->RichEdit1->toPlainText().contains("字"));
+    EXPECT_TRUE(NoDraft());
+    std::ifstream in(saved_file, std::ios::binary);
+    EXPECT_NE(std::string(std::istreambuf_iterator<char>(in), {}).find("字"), std::string::npos);
+
+    LoadLyricsFile();
+    CommitText(form_->RichEdit1, "字");
+    ASSERT_TRUE(DraftHoldsTheWindow());
+    prompts_->ask_answers.push_back(app::Answer::kNo);
     load.take();
     EXPECT_TRUE(NoDraft());
     EXPECT_FALSE(form_->RichEdit1->toPlainText().contains("字"));
   }
   EXPECT_TRUE(prompts_->errors.empty()) << prompts_->errors.front().toStdString();
+}
+
+// Nothing unsaved, nothing asked.
+TEST_F(DraftRoutesTest, UnchangedLyricsAreReplacedWithoutAQuestion) {
+  LoadLyricsFile();
+  prompts_->open_answers.push_back(app::ToQt(lyrics_file_.string()));
+  Press(Qt::Key_O, Qt::ControlModifier);
+  Press(Qt::Key_N, Qt::ControlModifier);
+  EXPECT_TRUE(prompts_->questions.empty());
+  EXPECT_TRUE(form_->RichEdit1->toPlainText().isEmpty());
 }
 
 }  // namespace

@@ -120,6 +120,7 @@ TEST_F(LyricFilesTest, BadLyricFilesGiveAnErrorNamingTheFileAndChangeNothing) {
     bad.make(TempPath(bad.name));
     prompts_->errors.clear();
     prompts_->open_answers.push_back(Name(TempPath(bad.name)));
+    prompts_->ask_answers.push_back(app::Answer::kNo);  // not saved first
     Action("LRC1")->trigger();
     ASSERT_EQ(prompts_->errors.size(), 1U);
     EXPECT_TRUE(prompts_->errors[0].contains(bad.name)) << prompts_->errors[0].toStdString();

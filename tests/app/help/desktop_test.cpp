@@ -113,6 +113,7 @@ TEST_F(DesktopTest, RecentFilesReopenAndAGoneFileLeavesTheList) {
   LoadSong(TestSong());
   ASSERT_EQ(RecentEntries(), (QStringList{Song(), lyrics_}));
 
+  prompts_->ask_answers.push_back(app::Answer::kNo);  // the song named the title
   Action("N2")->trigger();
   ChooseRecent(2);
   EXPECT_EQ(SheetLines(), (QStringList{"[00:01.00]故事的小黄花"}));

@@ -165,6 +165,7 @@ TEST_F(EditingTest, UndoTakesBackOneWrongStamp) {
 TEST_F(EditingTest, NewClearsTheSheetOnlyAndCanBeUndone) {
   SetSheet("一\n二");
   form_->Edit1->setText("歌手");
+  prompts_->ask_answers.push_back(app::Answer::kNo);  // not saved first
   Press(Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(SheetLines(), (QStringList{""}));
   EXPECT_EQ(form_->Edit1->text(), "歌手");
