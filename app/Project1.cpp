@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdio>
 #include <optional>
@@ -49,6 +50,7 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral(TARVELO_APP_ID));
   TForm1 Form1;
   Form1.show();
-  Form1.OpenFiles(files);
+  // Once the event loop runs, so the window is up before any file is read.
+  QTimer::singleShot(0, &Form1, [&Form1, files] { Form1.OpenFiles(files); });
   return QApplication::exec();
 }

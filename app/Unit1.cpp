@@ -38,6 +38,7 @@
 #include "app/files/file_drop.h"
 #include "app/preview/sync_preview.h"
 #include "app/files/lrc_save_target.h"
+#include "app/files/sheet_file.h"
 #include "app/calibration/lag_calibration.h"
 #include "app/sheet/plain_text_sheet.h"
 #include "app/player/playback_status.h"
@@ -116,6 +117,9 @@ void TForm1::OpenFiles(const app::FilesToOpen& files) {
       }
     });
   }
+  if (files.songs_passed_over > 0) {
+    StatusBar1->showMessage(tr("一次给出了 %1 首歌曲，只载入了最后一首。").arg(files.songs_passed_over + 1), kNoteMs);
+  }
   if (!files.unknown.isEmpty()) {
     prompts_->ShowError(tr("Tarvelo 只打开歌词 (%1) 和歌曲 (%2)，不能打开：\n%3")
                             .arg(app::FilterPatterns(app::FileKind::kLyrics),
@@ -147,7 +151,7 @@ void TForm1::N2Click() {
   encoding_ = lyrics::TextEncoding::kUtf8;
   stand_ins_ = {};
   word_mode_->SetFileSyntax(lyrics::InlineSyntax::kA2);
-  lyric_file_.clear();
+  sheet_file_.Forget();
   unsaved_->MarkSaved();
   ShowCaption();
 }
@@ -296,12 +300,14 @@ void TForm1::ShowSong(const QString& path) {
 }
 
 // The caption names the lyric file of the sheet and the song playing now, not
-// every song loaded since start.
+// every song loaded since start. Unsaved lyrics show a star after the lyric
+// file's name (or the program's, for a new sheet): Qt's [*].
 void TForm1::ShowCaption() {
   QString caption = kWindowCaption;
-  for (const QString& name : {QFileInfo(lyric_file_).fileName(), song_file_}) {
-    if (!name.isEmpty()) caption += QStringLiteral("  ") + name;
-  }
+  const QString lyrics = QFileInfo(sheet_file_.Path()).fileName();
+  if (!lyrics.isEmpty()) caption += QStringLiteral("  ") + lyrics;
+  caption += QStringLiteral("[*]");
+  if (!song_file_.isEmpty()) caption += QStringLiteral("  ") + song_file_;
   setWindowTitle(caption);
 }
 
@@ -332,9 +338,11 @@ lyrics::LrcHeader TForm1::Header() const {
 }
 
 void TForm1::OpenLyrics(const QString& path) {
+  app::SheetFile loading;
+  loading.Remember(path);
   ShowLyrics(lyrics::LoadLyricsFile(app::ToPath(path)));
   unsaved_->MarkSaved();
-  lyric_file_ = path;
+  sheet_file_ = loading;
   ShowCaption();
   recent_files_.Add(path);
 }
@@ -372,13 +380,13 @@ bool TForm1::SaveSheet(lyrics::SaveVariant variant,
                        const std::function<std::string(std::string_view)>& rewrite) {
   const lyrics::LrcHeader header = Header();
   const std::optional<std::filesystem::path> target = app::ChooseLrcTarget(*prompts_, header);
-  if (!target) return false;
+  if (!target || !sheet_file_.MayOverwrite(*prompts_, *target)) return false;
   lyrics::SheetLines lines = stand_ins_.Restore(app::SheetLinesOf(*RichEdit1));
   if (rewrite) std::transform(lines.begin(), lines.end(), lines.begin(), rewrite);
   lyrics::SaveLrcFile(*target, header, lines, encoding_, variant);
-  lyric_file_ = app::ToQt(target->string());
+  sheet_file_.Remember(app::ToQt(target->string()));
   ShowCaption();
-  recent_files_.Add(lyric_file_);
+  recent_files_.Add(sheet_file_.Path());
   unsaved_->MarkSaved();
   return true;
 }
@@ -421,9 +429,12 @@ app::CommandState TForm1::CommandStateNow() const {
 // offered once the window is up.
 void TForm1::KeepDrafts(const app::DraftKeeping& drafts) {
   unsaved_ = new app::UnsavedChanges(*RichEdit1, {Edit1, Edit2, Edit3, Edit4}, this);
+  for (const auto signal : {&app::UnsavedChanges::Edited, &app::UnsavedChanges::Saved}) {
+    connect(unsaved_, signal, this, [this] { setWindowModified(unsaved_->Any()); });
+  }
   draft_keeper_ = std::make_unique<app::DraftKeeper>(drafts, *unsaved_, [this] {
     return app::DraftSnapshot{RichEdit1->document()->toRawText(), stand_ins_, Header(), encoding_, song_path_,
-                              app::FromQt(lyric_file_), RichEdit1->textCursor().blockNumber()};
+                              app::FromQt(sheet_file_.Path()), RichEdit1->textCursor().blockNumber()};
   });
   connect(draft_keeper_.get(), &app::DraftKeeper::WriteFailed, this,
           [this](const QString& message) { StatusBar1->showMessage(message, kNoteMs); });
@@ -458,7 +469,7 @@ void TForm1::RestoreDraft(const app::RecoveredDraft& recovered) {
   }
   ShowLyrics(recovered.loaded);
   unsaved_->MarkUnsaved();
-  lyric_file_ = app::ToQt(draft.lyrics_path);
+  sheet_file_.Remember(app::ToQt(draft.lyrics_path));
   ShowCaption();
   app::PutCaretOnLine(*RichEdit1, draft.caret_line);
   if (!song_problem.isEmpty()) prompts_->Inform(song_problem);

@@ -17,6 +17,7 @@
 #include "app/language/language_manager.h"
 #include "app/base/prompts.h"
 #include "app/files/recent_files.h"
+#include "app/files/sheet_file.h"
 #include "app/base/settings.h"
 #include "app/commands/command_state.h"
 #include "app/timing/stamp_clock.h"
@@ -218,7 +219,7 @@ class TForm1 : public QMainWindow {
   app::LanguageManager language_{settings_};
   app::RecentFiles recent_files_{settings_};
   // The files the sheet and the player hold, for the caption.
-  QString lyric_file_;
+  app::SheetFile sheet_file_;
   QString song_file_;
   std::unique_ptr<app::PlaybackStatus> playback_status_;
   std::unique_ptr<app::PlayerTexts> player_texts_;

@@ -2,8 +2,6 @@
 
 #include <QFileInfo>
 
-#include <algorithm>
-
 namespace app {
 
 const QStringList& LyricExtensions() {
@@ -33,15 +31,19 @@ std::optional<FileKind> KindOfFile(const QString& path) {
 
 FilesToOpen SortForOpening(const QStringList& paths) {
   FilesToOpen sorted;
+  std::optional<QString> last_song;
   for (const QString& path : paths) {
-    if (const std::optional<FileKind> kind = KindOfFile(path)) {
+    const std::optional<FileKind> kind = KindOfFile(path);
+    if (kind == FileKind::kLyrics) {
       sorted.files.push_back({path, *kind});
+    } else if (kind == FileKind::kMusic) {
+      if (last_song) ++sorted.songs_passed_over;
+      last_song = path;
     } else {
       sorted.unknown << path;
     }
   }
-  std::stable_partition(sorted.files.begin(), sorted.files.end(),
-                        [](const FileToOpen& file) { return file.kind == FileKind::kLyrics; });
+  if (last_song) sorted.files.push_back({*last_song, FileKind::kMusic});
   return sorted;
 }
 

@@ -28,8 +28,12 @@ std::optional<FileKind> KindOfFile(const QString& path);
 // Files given together (on the command line, dropped on the window).
 struct FilesToOpen {
   // Lyrics before music, each kind in the order given: loading the song after
-  // its lyrics leaves the title field as the menus would.
+  // its lyrics leaves the title field as the menus would. Of the songs, only
+  // the last: each would replace the one before, and 500 of them would hold
+  // the window for many seconds.
   std::vector<FileToOpen> files;
+  // Songs given before the last one, left unopened.
+  int songs_passed_over = 0;
   // Of a kind Tarvelo does not open.
   QStringList unknown;
 };

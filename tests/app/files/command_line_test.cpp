@@ -15,6 +15,7 @@ struct Case {
   QStringList arguments;  // after the program
   std::vector<FileToOpen> files;
   QStringList unknown;
+  int songs_passed_over = 0;
 };
 
 const QString kFolder = QStringLiteral("/nowhere");
@@ -26,6 +27,7 @@ TEST_P(CommandLineFiles, OpenEachFileByItsKind) {
   EXPECT_EQ(parsed.action, CommandLine::Action::kOpenWindow);
   EXPECT_EQ(parsed.files.files, GetParam().files);
   EXPECT_EQ(parsed.files.unknown, GetParam().unknown);
+  EXPECT_EQ(parsed.files.songs_passed_over, GetParam().songs_passed_over);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -36,14 +38,15 @@ INSTANTIATE_TEST_SUITE_P(
              {"/nowhere/晴天.lrc", "/nowhere/晴天.mp3"},
              {{"/nowhere/晴天.lrc", FileKind::kLyrics}, {"/nowhere/晴天.mp3", FileKind::kMusic}},
              {}},
-        // The song loads last, as after Ctrl+O then Ctrl+M; letter case does not matter.
+        // The song loads last, as after Ctrl+O then Ctrl+M; letter case does
+        // not matter. Of several songs only the last would stay open.
         Case{"SongFirstStillLoadsLast",
              {"/nowhere/a.FLAC", "/nowhere/b.TXT", "/nowhere/c.wav", "/nowhere/d.lrc"},
              {{"/nowhere/b.TXT", FileKind::kLyrics},
               {"/nowhere/d.lrc", FileKind::kLyrics},
-              {"/nowhere/a.FLAC", FileKind::kMusic},
               {"/nowhere/c.wav", FileKind::kMusic}},
-             {}},
+             {},
+             1},
         Case{"UnknownKindsAreNamed",
              {"/nowhere/notes.pdf", "/nowhere/lrc", "/nowhere/a.mid"},
              {{"/nowhere/a.mid", FileKind::kMusic}},

@@ -88,11 +88,24 @@ TEST_F(DesktopTest, CommandLineFilesLoadAsTheMenusWould) {
   EXPECT_EQ(SheetLines(), (QStringList{"[00:01.00]故事的小黄花"}));
   EXPECT_EQ(form_->Edit2->text(), "晴天");  // the lyric file's: the song loaded after it fills only empty fields
   EXPECT_EQ(form_->PlayState(), 1);
-  EXPECT_EQ(form_->windowTitle(), "Tarvelo  晴天.lrc  tone_20000ms.mp3");
+  EXPECT_EQ(form_->windowTitle(), "Tarvelo  晴天.lrc[*]  tone_20000ms.mp3");
   ASSERT_EQ(prompts_->errors.size(), 2U);
   EXPECT_TRUE(prompts_->errors[0].contains(missing)) << prompts_->errors[0].toStdString();
   EXPECT_TRUE(prompts_->errors[1].contains("/tmp/notes.pdf")) << prompts_->errors[1].toStdString();
   EXPECT_EQ(RecentEntries(), (QStringList{Song(), lyrics_}));
+}
+
+// 500 songs at once: the last one opens, the others are not even looked at
+// (opening each in turn held the window for 18 s), and the status bar says so.
+TEST_F(DesktopTest, OfManySongsOnlyTheLastOpens) {
+  QStringList songs;
+  for (int i = 0; i < 499; ++i) songs << QString::fromStdString(TempPath("gone").string()) + QString::number(i) + ".mp3";
+  songs << Song();
+  form_->OpenFiles(app::ParseCommandLine(QStringList{"tarvelo"} + songs).files);
+  EXPECT_TRUE(prompts_->errors.empty());
+  EXPECT_EQ(form_->PlayState(), 1);
+  EXPECT_EQ(RecentEntries(), QStringList{Song()});
+  EXPECT_TRUE(form_->StatusBar1->currentMessage().contains("500")) << form_->StatusBar1->currentMessage().toStdString();
 }
 
 TEST_F(DesktopTest, DroppedFilesLoadAndTheSheetTakesNoFileNames) {

@@ -29,7 +29,7 @@ TEST_F(TransportWiringTest, LoadMusicPlaysAndTheClockTickShowsTheTimes) {
   EXPECT_EQ(Action("N20")->text(), "暂停&G");
   EXPECT_TRUE(form_->tmr1->isActive());
   EXPECT_EQ(form_->StatusPanels[2]->text(), "歌曲名:  " + path);
-  EXPECT_EQ(form_->windowTitle(), "Tarvelo  tone_20000ms.mp3");
+  EXPECT_EQ(form_->windowTitle(), "Tarvelo[*]  tone_20000ms.mp3");
   EXPECT_EQ(form_->Edit2->text(), "tone_20000ms");
 
   QTest::qWait(1300);
@@ -99,7 +99,7 @@ TEST_F(TransportWiringTest, TheCaptionNamesOnlyTheCurrentSongAndTheTitleKeepsInn
   LoadSong(renamed);
   EXPECT_EQ(form_->Edit2->text(), "周杰伦 - 晴天.live");
   LoadSong(bare);
-  EXPECT_EQ(form_->windowTitle(), "Tarvelo  晴天");
+  EXPECT_EQ(form_->windowTitle(), "Tarvelo[*]  晴天");
   EXPECT_EQ(form_->Edit2->text(), "晴天");
   EXPECT_EQ(form_->StatusPanels[2]->text(), "歌曲名:  " + QString::fromStdString(bare.string()));
 }
@@ -115,7 +115,7 @@ TEST_F(TransportWiringTest, ASongThatCannotOpenGivesAnErrorNamingIt) {
     ASSERT_EQ(prompts_->errors.size(), 1U);
     EXPECT_TRUE(prompts_->errors[0].contains(name)) << prompts_->errors[0].toStdString();
     EXPECT_EQ(form_->PlayState(), 0);
-    EXPECT_EQ(form_->windowTitle(), "Tarvelo");
+    EXPECT_EQ(form_->windowTitle(), "Tarvelo[*]");
   }
 }
 

@@ -162,6 +162,20 @@ TEST_F(EditingTest, UndoTakesBackOneWrongStamp) {
   EXPECT_EQ(lines.at(1), "二");
 }
 
+// The title bar's star follows the unsaved state: an edit, its undo, a save.
+TEST_F(EditingTest, TheTitleBarMarksUnsavedLyrics) {
+  EXPECT_FALSE(form_->isWindowModified());
+  Press(Qt::Key_A);
+  EXPECT_TRUE(form_->isWindowModified());
+  form_->findChild<QAction*>("N8")->trigger();
+  EXPECT_FALSE(form_->isWindowModified());
+  form_->Edit1->setText("歌手");
+  EXPECT_TRUE(form_->isWindowModified());
+  prompts_->save_answers.push_back(QString::fromStdString(TempPath("saved").string()));
+  form_->findChild<QAction*>("N4")->trigger();
+  EXPECT_FALSE(form_->isWindowModified());
+}
+
 TEST_F(EditingTest, NewClearsTheSheetOnlyAndCanBeUndone) {
   SetSheet("一\n二");
   form_->Edit1->setText("歌手");
