@@ -4,6 +4,9 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
+#include <algorithm>
+#include <span>
+
 #include "app/commands/command_guard.h"
 #include "app/player/playback_clock.h"
 #include "app/sheet/plain_text_sheet.h"
@@ -41,8 +44,7 @@ WaveformController::WaveformController(WaveformView& view, QPlainTextEdit& sheet
   view_.SetMarkers(markers_);
   view_.installEventFilter(this);
   connect(&clock_, &PlaybackClock::Reported, this, &WaveformController::Follow);
-  connect(&sheet_, &QPlainTextEdit::cursorPositionChanged, this,
-          [this] { view_.SetCaretLine(sheet_.textCursor().blockNumber()); });
+  connect(&sheet_, &QPlainTextEdit::cursorPositionChanged, this, &WaveformController::FollowCaret);
   connect(&view_, &WaveformView::SeekRequested, this, &WaveformController::Seek);
   connect(&view_, &WaveformView::MarkerMoved, this, &WaveformController::Retime);
 }
@@ -72,6 +74,18 @@ void WaveformController::ShowPlayhead(const playback::PlaybackState& state) {
 bool WaveformController::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Show) ShowPlayhead(clock_.Last());
   return QObject::eventFilter(watched, event);
+}
+
+// Stopped or paused, the detail brings the caret line's first marker into
+// view; playing, it keeps to the playhead.
+void WaveformController::FollowCaret() {
+  const int line = sheet_.textCursor().blockNumber();
+  view_.SetCaretLine(line);
+  if (playing_) return;
+  const std::span<const TagMarker> markers = markers_->All();
+  const auto first = std::find_if(markers.begin(), markers.end(),
+                                  [line](const TagMarker& marker) { return marker.line == line; });
+  if (first != markers.end()) view_.ShowTimeMs(first->time_ms);
 }
 
 void WaveformController::Seek(std::int64_t position_ms) {

@@ -24,8 +24,9 @@ struct TagMarker;
 
 // Ties the waveform view to the sheet and the transport: the sheet's tags
 // become its markers, the caret line's stand out, the playhead follows the
-// playback clock (its readings only while shown), a click seeks and a dropped
-// marker retimes its tag as one undo step.
+// playback clock (its readings only while shown; the caret line's marker
+// while stopped or paused), a click seeks and a dropped marker retimes its
+// tag as one undo step.
 class WaveformController : public QObject {
   Q_OBJECT
 
@@ -51,6 +52,7 @@ class WaveformController : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void Follow(const playback::PlaybackState& state, playback::PlaybackEvent event);
   void ShowPlayhead(const playback::PlaybackState& state);
+  void FollowCaret();
   void Seek(std::int64_t position_ms);
   void Retime(const TagMarker& marker, std::int64_t time_ms);
   bool RetimeInSheet(const TagMarker& marker, std::int64_t time_ms);

@@ -90,6 +90,9 @@ void PaintPeaks(QPainter& painter, const QRect& area, const TimeAxis& axis,
   lines.reserve(static_cast<std::size_t>(area.width()));
   for (int column = 0; column < area.width(); ++column) {
     const double from = first_bucket + (area.left() - axis.left + column) * buckets_per_px;
+    // Before the song's start there is nothing to draw (the first bucket
+    // stood there for every column).
+    if (from + buckets_per_px <= 0) continue;
     const auto begin = std::max<std::int64_t>(0, static_cast<std::int64_t>(std::floor(from)));
     const auto end = std::min(count, std::max(begin + 1, static_cast<std::int64_t>(std::floor(from + buckets_per_px))));
     if (begin >= end) continue;

@@ -75,6 +75,13 @@ void WaveformView::SetPlaying(bool playing) {
   update();
 }
 
+void WaveformView::ShowTimeMs(std::int64_t time_ms) {
+  const auto time = static_cast<double>(time_ms);
+  if (playing_ || (time >= detail_first_ms_ && time < detail_first_ms_ + static_cast<double>(span_ms_))) return;
+  detail_first_ms_ = time - static_cast<double>(span_ms_) / 3.0;
+  update();
+}
+
 void WaveformView::ShowNoSong() {
   SetPeaks(Analysis::kNone, {});
   length_ms_ = 0;

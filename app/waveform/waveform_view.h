@@ -47,6 +47,9 @@ class WaveformView : public QWidget {
   // While playing, the playhead stays at a third of the detail's width;
   // otherwise the detail moves only when the playhead leaves it.
   void SetPlaying(bool playing);
+  // Moves the detail to show time_ms if it is out of sight; not while
+  // playing, when the detail keeps to the playhead.
+  void ShowTimeMs(std::int64_t time_ms);
 
   // What the analysis has to show: nothing yet, part of the peaks, all of
   // them, or why there are none. While it runs, each call brings the peaks

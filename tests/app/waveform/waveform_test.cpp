@@ -3,6 +3,8 @@
 // menu shows and hides it.
 
 #include <QAction>
+#include <QImage>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +16,7 @@
 
 #include "app/waveform/song_analysis_controller.h"
 #include "app/waveform/tag_markers.h"
+#include "app/waveform/waveform_painting.h"
 #include "app/waveform/waveform_view.h"
 #include "lyrics/tag_positions.h"
 #include "tests/app/window_fixture.h"
@@ -99,6 +102,50 @@ TEST_F(WaveformTest, CtrlWheelZoomsTheDetailFromTwoToSixtySeconds) {
   EXPECT_EQ(View().DetailSpanMs(), 60'000);
   wheel(5, Qt::NoModifier);
   EXPECT_EQ(View().DetailSpanMs(), 60'000);
+}
+
+// Stopped or paused, the caret line's marker comes into the detail; playing,
+// the detail keeps to the playhead.
+TEST_F(WaveformTest, TheDetailFollowsTheCaretUnlessPlaying) {
+  const auto in_detail = [this](std::int64_t ms) {
+    const app::TimeAxis axis = View().DetailAxis();
+    return axis.first_ms <= static_cast<double>(ms) && ms < axis.LastMs(View().DetailRect().width());
+  };
+  SetSheet("[00:01.00]一\n二\n[00:40.00][00:03.00]三");
+  ASSERT_TRUE(in_detail(1'000));
+  PutCaretOnLine(2);
+  EXPECT_TRUE(in_detail(3'000));
+  EXPECT_FALSE(in_detail(40'000));
+  PutCaretOnLine(1);  // no marker: the detail stays
+  EXPECT_TRUE(in_detail(3'000));
+  PutCaretOnLine(0);
+  EXPECT_TRUE(in_detail(1'000));
+
+  SetSheet("[00:01.00]一\n[00:15.00]二");
+  LoadSong(TestSong());
+  PutCaretOnLine(1);
+  EXPECT_FALSE(in_detail(15'000));
+  form_->findChild<QAction*>("N20")->trigger();  // paused
+  PutCaretOnLine(0);
+  PutCaretOnLine(1);
+  EXPECT_TRUE(in_detail(15'000));
+}
+
+// A song that starts loud: the columns before 0 s stay empty, and the first
+// column at or past 0 s shows it.
+TEST(WaveformPainting, NothingIsDrawnBeforeTheSongStarts) {
+  QImage image(100, 20, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  const analysis::PeakBuckets peaks{std::vector<float>(400, -1.0F), std::vector<float>(400, 1.0F)};
+  const app::TimeAxis axis{0, -500, 10};  // 0 s at x = 50
+  {
+    QPainter painter(&image);
+    app::PaintPeaks(painter, image.rect(), axis, peaks, Qt::black);
+  }
+  for (int x = 0; x < 100; ++x) {
+    SCOPED_TRACE(x);
+    EXPECT_EQ(image.pixelColor(x, 2).alpha() != 0, x >= 50);
+  }
 }
 
 TEST_F(WaveformTest, ClicksSeekInTheWholeSongAndInTheDetail) {
