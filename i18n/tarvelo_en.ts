@@ -672,6 +672,25 @@
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Down</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>无法读取设置文件 %1，本次使用默认设置</source>
@@ -683,7 +702,16 @@
     </message>
     <message>
         <source>设置文件 %1 不是普通文件，本次使用默认设置</source>
-        <translation>The settings file %1 is not a regular file; default settings are used this time</translation>
+        <translation>The settings file %1 is not a regular file; the defaults are used this time</translation>
+    </message>
+</context>
+<context>
+    <name>SheetFile</name>
+    <message>
+        <source>“%1”在载入或上次保存之后已被其他程序改动。
+仍要保存吗？那些改动将被当前歌词覆盖。</source>
+        <translation>“%1” was changed by another program since it was loaded or last saved.
+Save anyway? Those changes will be replaced by these lyrics.</translation>
     </message>
 </context>
 <context>
@@ -818,6 +846,10 @@
     <message>
         <source>草稿中的歌曲无法打开，请重新载入音乐：%1</source>
         <translation>The draft&apos;s song cannot be opened; load the music again: %1</translation>
+    </message>
+    <message>
+        <source>一次给出了 %1 首歌曲，只载入了最后一首。</source>
+        <translation>%1 songs were given at once; only the last one was loaded.</translation>
     </message>
 </context>
 <context>

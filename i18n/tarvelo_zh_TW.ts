@@ -672,6 +672,25 @@
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Left</source>
+        <translation>左方向鍵</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右方向鍵</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上方向鍵</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下方向鍵</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>无法读取设置文件 %1，本次使用默认设置</source>
@@ -684,6 +703,15 @@
     <message>
         <source>设置文件 %1 不是普通文件，本次使用默认设置</source>
         <translation>設定檔 %1 不是一般檔案，本次使用預設設定</translation>
+    </message>
+</context>
+<context>
+    <name>SheetFile</name>
+    <message>
+        <source>“%1”在载入或上次保存之后已被其他程序改动。
+仍要保存吗？那些改动将被当前歌词覆盖。</source>
+        <translation>「%1」在載入或上次儲存之後已被其他程式修改。
+仍要儲存嗎？那些修改將被目前的歌詞覆蓋。</translation>
     </message>
 </context>
 <context>
@@ -817,6 +845,10 @@
     <message>
         <source>草稿中的歌曲无法打开，请重新载入音乐：%1</source>
         <translation>草稿中的歌曲無法開啟，請重新載入音樂：%1</translation>
+    </message>
+    <message>
+        <source>一次给出了 %1 首歌曲，只载入了最后一首。</source>
+        <translation>一次給了 %1 首歌曲，只載入了最後一首。</translation>
     </message>
 </context>
 <context>

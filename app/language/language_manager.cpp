@@ -84,13 +84,15 @@ void LanguageManager::Install(Language language) {
   QCoreApplication::removeTranslator(&qt_translator_);
   const QLocale locale = LocaleOf(language);
   QLocale::setDefault(locale);
-  if (language != Language::kSimplifiedChinese &&
-      app_translator_.load(QStringLiteral(":/i18n/tarvelo_") + LocaleName(language))) {
-    QCoreApplication::installTranslator(&app_translator_);
-  }
   if (qt_translator_.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(&qt_translator_);
+  }
+  // Installed last, so it is asked first: it words some of Qt's texts anew
+  // (key_names.cpp).
+  if (language != Language::kSimplifiedChinese &&
+      app_translator_.load(QStringLiteral(":/i18n/tarvelo_") + LocaleName(language))) {
+    QCoreApplication::installTranslator(&app_translator_);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -134,6 +135,17 @@ TEST_P(LanguageTest, NewerPartsSwitchToo) {
   ASSERT_EQ(prompts_->errors.size(), 1U);
   EXPECT_TRUE(prompts_->errors[0].contains(QString::fromUtf8(expected.not_a_file)))
       << prompts_->errors[0].toStdString();
+}
+
+// Qt's own Traditional Chinese names the arrow keys like mouse buttons
+// ("Alt+左鍵"); ours names them as arrows.
+TEST_F(WindowTest, ArrowKeysReadAsArrowsInTraditionalChinese) {
+  const QKeySequence nudge(Qt::ALT | Qt::Key_Left);
+  form_->findChild<QAction*>("N30")->trigger();
+  const QString traditional = nudge.toString(QKeySequence::NativeText);
+  form_->findChild<QAction*>("N29")->trigger();
+  EXPECT_EQ(traditional, "Alt+左方向鍵");
+  EXPECT_EQ(nudge.toString(QKeySequence::NativeText), "Alt+左方向");  // Qt's Simplified Chinese
 }
 
 INSTANTIATE_TEST_SUITE_P(
