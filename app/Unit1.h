@@ -195,7 +195,6 @@ class TForm1 : public QMainWindow {
   void LoadSongLyrics(const lyrics::LoadedLyrics& loaded);
 
   void RunGuarded(Handler handler);
-  bool AskToSaveSheet();
   void AnswerSessionEnd(QSessionManager& manager);
   lyrics::LrcHeader Header() const;
   void OpenLyrics(const QString& path);
