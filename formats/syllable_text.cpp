@@ -28,6 +28,16 @@ std::optional<SyllableTime> ReadSyllableTime(std::string_view text, std::size_t 
 
 std::string Number(std::int64_t value) { return std::to_string(value); }
 
+// A word's text, with a full-width parenthesis where it would read as a time
+// (as LRC text that would read as a time tag gets a full-width bracket).
+std::string SyllableText(std::string_view word, bool flag_field) {
+  std::string text = OnOneLine(word);
+  for (std::size_t pos = text.find('('); pos != std::string::npos; pos = text.find('(', pos + 1)) {
+    if (ReadSyllableTime(text, pos, flag_field)) text.replace(pos, 1, "\uFF08");
+  }
+  return text;
+}
+
 }  // namespace
 
 std::optional<LineTimes> ReadLineTimes(std::string_view line) {
@@ -84,7 +94,8 @@ std::string SyllablesText(const TimedLine& line, SyllableStyle style) {
     const std::int64_t duration = std::max<std::int64_t>(end_ms.value_or(start_ms) - start_ms, 0);
     const std::string time = "(" + Number(std::max<std::int64_t>(start_ms, 0)) + "," + Number(duration) +
                              (style.flag_field ? ",0)" : ")");
-    text += style.order == SyllableOrder::kTimeBefore ? time + OnOneLine(word) : OnOneLine(word) + time;
+    const std::string syllable = SyllableText(word, style.flag_field);
+    text += style.order == SyllableOrder::kTimeBefore ? time + syllable : syllable + time;
   };
   if (!line.word_timed()) {
     add(line.text, line.start_ms, line.end_ms);

@@ -36,7 +36,8 @@ std::optional<LineTimes> ReadLineTimes(std::string_view line);
 void ReadSyllables(std::string_view body, SyllableStyle style, TimedLine& line);
 
 // The line's words as syllables; a line timed as a whole is one syllable.
-// Times are as read, durations never below 0.
+// Times are as read, durations never below 0; text that would read as a time
+// gets a full-width parenthesis.
 std::string SyllablesText(const TimedLine& line, SyllableStyle style);
 
 // A YRC or QRC line: "[start,duration]" then the syllables. nullopt when it

@@ -1,5 +1,9 @@
 // A word-timed LRC with translations, to each format and back: the LRC comes
 // back as it was, less what the format cannot hold.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "formats/format_registry.h"
@@ -54,6 +58,31 @@ TEST(RoundTrip, WordTimedLrcWithTranslationsThroughEachFormat) {
     EXPECT_EQ(ToLrc(read.lyrics, kRules), trip.back) << text;
     // A second round changes nothing more.
     EXPECT_EQ(WriteLyricsText(read.lyrics, trip.format, kRules), text);
+  }
+}
+
+// Found by fuzzing: a word that reads as a syllable time was written as one,
+// and the file no longer read back.
+TEST(RoundTrip, WordsThatReadAsSyllableTimesStayText) {
+  TimedLyrics lyrics;
+  lyrics.lines.push_back({.start_ms = 5, .end_ms = 900});
+  AddWord(lyrics.lines[0], "(5,0)", 5, 400);
+  AddWord(lyrics.lines[0], "(1,2,0)", 400, 900);
+  // YRC's times have three numbers, QRC's and LYS's two.
+  const std::pair<LyricFormat, std::vector<std::string>> cases[] = {
+      {LyricFormat::kYrc, {"(5,0)", "（1,2,0)"}},
+      {LyricFormat::kQrc, {"（5,0)", "(1,2,0)"}},
+      {LyricFormat::kLys, {"（5,0)", "(1,2,0)"}},
+  };
+  for (const auto& [format, words] : cases) {
+    SCOPED_TRACE(ExtensionOf(format));
+    const std::string text = WriteLyricsText(lyrics, format, kRules);
+    const ReadLyrics read = ReadLyricsBytes(text, format);
+    ASSERT_EQ(read.lyrics.lines.size(), 1U) << text;
+    std::vector<std::string> read_words;
+    for (const TimedWord& word : read.lyrics.lines[0].words) read_words.push_back(word.text);
+    EXPECT_EQ(read_words, words) << text;
+    EXPECT_EQ(WriteLyricsText(read.lyrics, format, kRules), text);
   }
 }
 
