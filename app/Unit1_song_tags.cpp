@@ -23,7 +23,7 @@ void TForm1::CreateSongTags() {
 void TForm1::LoadSongLyrics(const lyrics::LoadedLyrics& loaded) {
   ShowLyrics(loaded);
   unsaved_->MarkSaved();
-  lyric_file_.clear();
+  sheet_file_.Forget();
   ShowCaption();
 }
 
