@@ -95,6 +95,7 @@ TEST_F(LyricFilesTest, LoadFillsTheHeaderAndSaveKeepsTheFileEncoding) {
 TEST_F(LyricFilesTest, CancelledLoadShowsTheEditorUnchanged) {
   SetSheet("一");
   form_->RichEdit1->hide();
+  prompts_->ask_answers.push_back(app::Answer::kNo);  // the unsaved edit: do not save it
   Action("LRC1")->trigger();
   EXPECT_TRUE(form_->RichEdit1->isVisible());
   EXPECT_EQ(SheetLines(), (QStringList{"一"}));
@@ -169,6 +170,7 @@ TEST_F(LyricFilesTest, UnreadableLyricFileGivesAnError) {
   WriteBytes(TempPath("secret.txt"), "一");
   std::filesystem::permissions(TempPath("secret.txt"), std::filesystem::perms::none);
   SetSheet("原来的歌词");
+  prompts_->ask_answers.push_back(app::Answer::kNo);  // the unsaved edit: do not save it
   prompts_->open_answers.push_back(Name(TempPath("secret.txt")));
   {
     const AsUnprivilegedUser user;

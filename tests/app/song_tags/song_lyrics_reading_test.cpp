@@ -28,7 +28,8 @@ TEST_F(WindowTest, ASongsLyricsAndFieldsFillAnEmptySheet) {
   EXPECT_EQ(form_->Edit2->text(), "晴天");  // the lyrics' own [ti:] over the tag
   EXPECT_EQ(form_->Edit3->text(), "专辑");
   EXPECT_TRUE(form_->StatusBar1->currentMessage().contains("MP4 ©lyr"));
-  EXPECT_EQ(form_->windowTitle(), "Tarvelo  song.m4a");
+  EXPECT_EQ(form_->windowTitle(), "Tarvelo[*]  song.m4a");
+  EXPECT_FALSE(form_->isWindowModified());
   Action("N6")->trigger();  // nothing the user did is unsaved
   EXPECT_TRUE(prompts_->questions.empty());
 }
