@@ -2,6 +2,9 @@
 
 #include <QPlainTextEdit>
 
+#include <optional>
+#include <string>
+
 #include "app/Unit1.h"
 #include "app/base/qt_compat.h"
 #include "app/sheet/sheet_text.h"
@@ -21,7 +24,13 @@ void TForm1::CreateSongTags() {
 
 // The lyrics are the song's: saving asks where, and nothing is unsaved yet.
 void TForm1::LoadSongLyrics(const lyrics::LoadedLyrics& loaded) {
-  ShowLyrics(loaded);
+  // The song's own tags filled the header a moment ago: an empty [ti:] or
+  // [ar:] in its lyrics (LRC writers put all four) does not wipe them.
+  lyrics::LoadedLyrics kept = loaded;
+  for (std::optional<std::string>* value : {&kept.artist, &kept.title, &kept.album, &kept.editor}) {
+    if (*value && (*value)->empty()) value->reset();
+  }
+  ShowLyrics(kept);
   unsaved_->MarkSaved();
   sheet_file_.Forget();
   ShowCaption();

@@ -34,6 +34,17 @@ TEST_F(WindowTest, ASongsLyricsAndFieldsFillAnEmptySheet) {
   EXPECT_TRUE(prompts_->questions.empty());
 }
 
+// Lyrics written with an empty header, as LRC writers put all four tags: the
+// fields keep what the song's tags gave them.
+TEST_F(WindowTest, EmptyHeaderTagsInASongsLyricsLeaveItsFields) {
+  LoadSong(MakeSongWithLyrics(TempPath(""), "song", "[ti:]\r\n[ar:]\r\n[al:]\r\n[by:]\r\n[00:01.00]第一行\r\n",
+                              {"歌名", "歌手", "专辑"}));
+  EXPECT_EQ(SheetLines(), (QStringList{"[00:01.00]第一行"}));
+  EXPECT_EQ(form_->Edit1->text(), "歌手");
+  EXPECT_EQ(form_->Edit2->text(), "歌名");
+  EXPECT_EQ(form_->Edit3->text(), "专辑");
+}
+
 // Tags written by another tagger (mutagen): SYLT wins over a USLT with other
 // text, its times become time tags; Latin-1 frames holding GBK decode as a GBK
 // lyric file would.
