@@ -133,7 +133,8 @@ TEST(LineEnds, NextStartCapSongEndAndBackingVocals) {
             (std::vector<std::int64_t>{4'000, 4'000, 14'000, 31'000, 45'000}));
   EXPECT_EQ(ends(WithLineEnds(lyrics, {2'000, std::nullopt})),
             (std::vector<std::int64_t>{2'000, 3'000, 6'000, 31'000, 42'000}));
-  const TimedLine& words = WithLineEnds(lyrics, {10'000, 45'000}).lines.back();
+  const TimedLyrics ended = WithLineEnds(lyrics, {10'000, 45'000});
+  const TimedLine& words = ended.lines.back();
   EXPECT_EQ(words.words[0].end_ms, 41'000);
   EXPECT_EQ(words.words[1].end_ms, 45'000);
   // A song that ends before the last line does not end it before it starts.
