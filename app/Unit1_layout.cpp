@@ -17,7 +17,7 @@
 
 #include "app/Unit1.h"
 #include "app/commands/command_guard.h"
-#include "app/commands/command_spec.h"
+#include "app/commands/command_definition.h"
 #include "app/commands/command_table.h"
 #include "app/commands/user_keys.h"
 #include "app/sheet/caret_line_highlight.h"

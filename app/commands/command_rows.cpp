@@ -14,7 +14,7 @@ CommandRows::CommandRows(const CommandTable& table, int columns, QWidget* parent
   setHorizontalHeaderItem(kKeys, new QTableWidgetItem(tr("快捷键")));
   setRowCount(static_cast<int>(commands_.size()));
   for (int row = 0; row < rowCount(); ++row) {
-    const CommandSpec& command = CommandAt(row);
+    const CommandDefinition& command = CommandAt(row);
     auto* caption = new QTableWidgetItem(CommandTable::PlainCaption(command.caption));
     caption->setData(Qt::UserRole, QString::fromLatin1(command.id));
     setItem(row, kCaption, caption);

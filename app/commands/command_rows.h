@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/commands/command_spec.h"
+#include "app/commands/command_definition.h"
 
 namespace app {
 
@@ -24,7 +24,7 @@ class CommandRows : public QTableWidget {
   CommandRows(const CommandTable& table, int columns, QWidget* parent);
 
   void Filter(const QString& text);
-  const CommandSpec& CommandAt(int row) const { return *commands_.at(static_cast<std::size_t>(row)); }
+  const CommandDefinition& CommandAt(int row) const { return *commands_.at(static_cast<std::size_t>(row)); }
   // -1 for an unknown id.
   int RowOf(const QString& id) const;
   // Shows the command's keys as they are now.
@@ -32,7 +32,7 @@ class CommandRows : public QTableWidget {
 
  private:
   const CommandTable& table_;
-  std::vector<const CommandSpec*> commands_;
+  std::vector<const CommandDefinition*> commands_;
 };
 
 }  // namespace app

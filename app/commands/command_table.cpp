@@ -36,28 +36,28 @@ QMetaMethod HandlerOf(const QObject& window, const char* id) {
 
 }  // namespace
 
-CommandTable::CommandTable(std::span<const CommandSpec> specs, QMainWindow& window, QToolBar& toolbar,
+CommandTable::CommandTable(std::span<const CommandDefinition> definitions, QMainWindow& window, QToolBar& toolbar,
                            Prompts& prompts, StateSource state)
-    : QObject(&window), specs_(specs), window_(window), toolbar_(toolbar), prompts_(prompts),
+    : QObject(&window), definitions_(definitions), window_(window), toolbar_(toolbar), prompts_(prompts),
       state_(std::move(state)) {
   auto* popup = new QMenu(&window);
   popup->setObjectName(kPopupMenu);
   menus_[kPopupMenu] = popup;
-  for (const CommandSpec& spec : specs_) {
-    switch (spec.kind) {
-      case EntryKind::kSubmenu: AddMenu(spec); break;
-      case EntryKind::kSeparator: AddSeparator(spec); break;
-      case EntryKind::kCommand: AddCommand(spec); break;
+  for (const CommandDefinition& definition : definitions_) {
+    switch (definition.kind) {
+      case EntryKind::kSubmenu: AddMenu(definition); break;
+      case EntryKind::kSeparator: AddSeparator(definition); break;
+      case EntryKind::kCommand: AddCommand(definition); break;
     }
   }
   AddImages();
   Refresh();
 }
 
-std::vector<const CommandSpec*> CommandTable::Commands() const {
-  std::vector<const CommandSpec*> commands;
-  for (const CommandSpec& spec : specs_) {
-    if (spec.kind == EntryKind::kCommand) commands.push_back(&spec);
+std::vector<const CommandDefinition*> CommandTable::Commands() const {
+  std::vector<const CommandDefinition*> commands;
+  for (const CommandDefinition& definition : definitions_) {
+    if (definition.kind == EntryKind::kCommand) commands.push_back(&definition);
   }
   return commands;
 }
@@ -86,12 +86,12 @@ QString CommandTable::PlainCaption(const char* caption) {
   return text.remove(QLatin1Char('&'));
 }
 
-QString CommandTable::MenuPath(const CommandSpec& command) const {
+QString CommandTable::MenuPath(const CommandDefinition& command) const {
   QStringList path;
   for (const char* menu = command.menu; menu != nullptr;) {
-    const CommandSpec* parent = nullptr;
-    for (const CommandSpec& spec : specs_) {
-      if (spec.kind == EntryKind::kSubmenu && qstrcmp(spec.id, menu) == 0) parent = &spec;
+    const CommandDefinition* parent = nullptr;
+    for (const CommandDefinition& definition : definitions_) {
+      if (definition.kind == EntryKind::kSubmenu && qstrcmp(definition.id, menu) == 0) parent = &definition;
     }
     if (parent == nullptr) break;
     path.prepend(PlainCaption(parent->caption));
@@ -104,7 +104,7 @@ QString CommandTable::MenuPath(const CommandSpec& command) const {
 Keys CommandTable::DefaultKeys(const QString& id) const {
   const auto found = commands_.find(id);
   if (found == commands_.end()) return {};
-  return KeysFromText(QString::fromLatin1(found->second.spec->keys)).value_or(Keys());
+  return KeysFromText(QString::fromLatin1(found->second.definition->keys)).value_or(Keys());
 }
 
 Keys CommandTable::CurrentKeys(const QString& id) const {
@@ -130,59 +130,59 @@ QString CommandTable::Holder(const QKeySequence& key, const QString& except) con
 void CommandTable::Refresh() {
   const CommandState state = state_();
   for (auto& [id, command] : commands_) {
-    const bool enabled = Holds(command.spec->enabled, state);
+    const bool enabled = Holds(command.definition->enabled, state);
     command.action->setEnabled(enabled);
     for (QAction* entry : command.popup_entries) entry->setEnabled(enabled);
     if (command.image != nullptr) command.image->setEnabled(enabled);
-    if (command.spec->checked) command.action->setChecked(Holds(*command.spec->checked, state));
+    if (command.definition->checked) command.action->setChecked(Holds(*command.definition->checked, state));
   }
 }
 
 // A submenu without a parent goes on the menu bar; the popup is made first.
-void CommandTable::AddMenu(const CommandSpec& spec) {
-  QMenu* parent = spec.menu == nullptr ? nullptr : Menu(spec.menu);
+void CommandTable::AddMenu(const CommandDefinition& definition) {
+  QMenu* parent = definition.menu == nullptr ? nullptr : Menu(definition.menu);
   QMenu* menu = parent == nullptr ? window_.menuBar()->addMenu(QString()) : parent->addMenu(QString());
-  Translate(menu, "title", kContext, spec.caption);
-  menu->setObjectName(spec.id);
-  menu->menuAction()->setObjectName(spec.id);
-  menus_[spec.id] = menu;
+  Translate(menu, "title", kContext, definition.caption);
+  menu->setObjectName(definition.id);
+  menu->menuAction()->setObjectName(definition.id);
+  menus_[definition.id] = menu;
 }
 
-void CommandTable::AddSeparator(const CommandSpec& spec) {
-  if (spec.menu != nullptr) Menu(spec.menu)->addSeparator()->setObjectName(spec.id);
-  if (spec.popup.menu != nullptr) Menu(spec.popup.menu)->addSeparator()->setObjectName(spec.popup.name);
+void CommandTable::AddSeparator(const CommandDefinition& definition) {
+  if (definition.menu != nullptr) Menu(definition.menu)->addSeparator()->setObjectName(definition.id);
+  if (definition.popup.menu != nullptr) Menu(definition.popup.menu)->addSeparator()->setObjectName(definition.popup.name);
 }
 
-void CommandTable::AddCommand(const CommandSpec& spec) {
-  Command& command = commands_[spec.id];
-  command.spec = &spec;
-  command.handler = HandlerOf(window_, spec.id);
-  command.action = NewAction(spec, spec.id, command);
-  if (!KeysFromText(QString::fromLatin1(spec.keys))) {
-    throw std::logic_error(std::string("unreadable default keys of ") + spec.id);
+void CommandTable::AddCommand(const CommandDefinition& definition) {
+  Command& command = commands_[definition.id];
+  command.definition = &definition;
+  command.handler = HandlerOf(window_, definition.id);
+  command.action = NewAction(definition, definition.id, command);
+  if (!KeysFromText(QString::fromLatin1(definition.keys))) {
+    throw std::logic_error(std::string("unreadable default keys of ") + definition.id);
   }
-  if (spec.needs != Condition::kAlways && !IsAboutTheSong(spec.needs)) {
-    throw std::logic_error(std::string("no words for what ") + spec.id + " needs");
+  if (definition.needs != Condition::kAlways && !IsAboutTheSong(definition.needs)) {
+    throw std::logic_error(std::string("no words for what ") + definition.id + " needs");
   }
-  command.action->setShortcuts(DefaultKeys(spec.id));
-  command.action->setCheckable(spec.checked.has_value());
-  if (spec.exclusive) {
-    auto* group = Menu(spec.menu)->findChild<QActionGroup*>();
-    if (group == nullptr) group = new QActionGroup(Menu(spec.menu));
+  command.action->setShortcuts(DefaultKeys(definition.id));
+  command.action->setCheckable(definition.checked.has_value());
+  if (definition.exclusive) {
+    auto* group = Menu(definition.menu)->findChild<QActionGroup*>();
+    if (group == nullptr) group = new QActionGroup(Menu(definition.menu));
     group->addAction(command.action);
   }
   window_.addAction(command.action);
-  if (spec.menu != nullptr) Menu(spec.menu)->addAction(command.action);
-  if (spec.popup.menu != nullptr) {
-    QAction* entry = spec.popup.name == nullptr ? command.action : NewAction(spec, spec.popup.name, command);
+  if (definition.menu != nullptr) Menu(definition.menu)->addAction(command.action);
+  if (definition.popup.menu != nullptr) {
+    QAction* entry = definition.popup.name == nullptr ? command.action : NewAction(definition, definition.popup.name, command);
     if (entry != command.action) command.popup_entries.push_back(entry);
-    Menu(spec.popup.menu)->addAction(entry);
+    Menu(definition.popup.menu)->addAction(entry);
   }
 }
 
-QAction* CommandTable::NewAction(const CommandSpec& spec, const char* name, Command& command) {
+QAction* CommandTable::NewAction(const CommandDefinition& definition, const char* name, Command& command) {
   auto* action = new QAction(&window_);
-  Translate(action, "text", kContext, spec.caption);
+  Translate(action, "text", kContext, definition.caption);
   action->setObjectName(name);
   connect(action, &QAction::triggered, this, [this, &command] { Run(command); });
   return action;
@@ -191,21 +191,21 @@ QAction* CommandTable::NewAction(const CommandSpec& spec, const char* name, Comm
 void CommandTable::AddImages() {
   std::vector<Command*> with_images;
   for (auto& [id, command] : commands_) {
-    if (command.spec->image.name != nullptr) with_images.push_back(&command);
+    if (command.definition->image.name != nullptr) with_images.push_back(&command);
   }
-  std::ranges::sort(with_images, {}, [](const Command* command) { return command->spec->image.position; });
+  std::ranges::sort(with_images, {}, [](const Command* command) { return command->definition->image.position; });
   for (Command* command : with_images) AddImage(*command);
 }
 
 // The images take no focus, so a click leaves it where it was (Delete tag's
 // Down key goes to that control).
 void CommandTable::AddImage(Command& command) {
-  const CommandSpec& spec = *command.spec;
+  const CommandDefinition& definition = *command.definition;
   auto* button = new QToolButton(&toolbar_);
-  button->setObjectName(spec.image.name);
-  button->setIcon(IconFor(spec.image.icon));
+  button->setObjectName(definition.image.name);
+  button->setIcon(IconFor(definition.image.icon));
   button->setIconSize(QSize(kImageHeight, kImageHeight));
-  button->setFixedSize(spec.image.width, kImageHeight);
+  button->setFixedSize(definition.image.width, kImageHeight);
   button->setAutoRaise(true);
   button->setFocusPolicy(Qt::NoFocus);
   connect(button, &QToolButton::clicked, this, [this, &command] { Run(command); });
@@ -219,13 +219,13 @@ void CommandTable::ShowKeysInHint(Command& command) {
   const Keys keys = command.action->shortcuts();
   const QString suffix =
       keys.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(keys.front().toString(QKeySequence::NativeText));
-  Translate(command.image, "toolTip", kContext, command.spec->image.hint, suffix);
+  Translate(command.image, "toolTip", kContext, command.definition->image.hint, suffix);
 }
 
 // Qt may have flipped a switch's check before the handler decides; the
 // refresh shows what the handler made of it.
 void CommandTable::Run(Command& command) {
-  if (Holds(command.spec->needs, state_())) {
+  if (Holds(command.definition->needs, state_())) {
     RunGuarded(prompts_, [this, &command] { command.handler.invoke(&window_); });
   } else {
     SayNoSong();

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/command_spec.h"
+#include "app/commands/command_definition.h"
 #include "app/commands/command_state.h"
 #include "app/commands/key_text.h"
 
@@ -37,19 +37,19 @@ class CommandTable : public QObject {
   using StateSource = std::function<CommandState()>;
 
   // Throws std::logic_error when the window lacks a command's slot.
-  CommandTable(std::span<const CommandSpec> specs, QMainWindow& window, QToolBar& toolbar, Prompts& prompts,
+  CommandTable(std::span<const CommandDefinition> definitions, QMainWindow& window, QToolBar& toolbar, Prompts& prompts,
                StateSource state);
 
-  std::span<const CommandSpec> Specs() const { return specs_; }
+  std::span<const CommandDefinition> Definitions() const { return definitions_; }
   // The rows that are commands, in table order.
-  std::vector<const CommandSpec*> Commands() const;
+  std::vector<const CommandDefinition*> Commands() const;
   // The command's own action; null for an unknown id.
   QAction* Action(const QString& id) const;
   QMenu* Menu(const QString& name) const;
   QToolButton* Image(const QString& name) const;
   // Where the command is found, in the interface language: "编辑",
   // "文件 → 另存为逐字格式…", or the sheet's popup.
-  QString MenuPath(const CommandSpec& command) const;
+  QString MenuPath(const CommandDefinition& command) const;
   // The caption as shown, without its "&" marks and "(&U)" accelerators.
   static QString PlainCaption(const char* caption);
 
@@ -68,24 +68,24 @@ class CommandTable : public QObject {
 
  private:
   struct Command {
-    const CommandSpec* spec = nullptr;
+    const CommandDefinition* definition = nullptr;
     QMetaMethod handler;
     QAction* action = nullptr;
     std::vector<QAction*> popup_entries;
     QToolButton* image = nullptr;
   };
 
-  void AddMenu(const CommandSpec& spec);
-  void AddSeparator(const CommandSpec& spec);
-  void AddCommand(const CommandSpec& spec);
-  QAction* NewAction(const CommandSpec& spec, const char* name, Command& command);
+  void AddMenu(const CommandDefinition& definition);
+  void AddSeparator(const CommandDefinition& definition);
+  void AddCommand(const CommandDefinition& definition);
+  QAction* NewAction(const CommandDefinition& definition, const char* name, Command& command);
   void AddImages();
   void AddImage(Command& command);
   void ShowKeysInHint(Command& command);
   void Run(Command& command);
   void SayNoSong() const;
 
-  std::span<const CommandSpec> specs_;
+  std::span<const CommandDefinition> definitions_;
   QMainWindow& window_;
   QToolBar& toolbar_;
   Prompts& prompts_;

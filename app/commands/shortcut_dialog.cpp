@@ -102,7 +102,7 @@ void ShortcutDialog::Choose(int row, const Keys& keys) {
   for (const QKeySequence& key : keys) {
     const QString holder = table_.Holder(key, id);
     if (holder.isEmpty()) continue;
-    const CommandSpec& holding = rows_->CommandAt(rows_->RowOf(holder));
+    const CommandDefinition& holding = rows_->CommandAt(rows_->RowOf(holder));
     notice_->setText(tr("%1 已用于“%2”：请先给那条命令换一个键。")
                          .arg(key.toString(QKeySequence::NativeText), CommandTable::PlainCaption(holding.caption)));
     ShowKeys(row);

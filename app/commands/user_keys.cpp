@@ -35,7 +35,7 @@ void UserKeys::Set(const QString& id, const Keys& keys) {
 }
 
 void UserKeys::ResetAll() {
-  for (const CommandSpec* command : table_.Commands()) Set(command->id, table_.DefaultKeys(command->id));
+  for (const CommandDefinition* command : table_.Commands()) Set(command->id, table_.DefaultKeys(command->id));
 }
 
 // A key two commands would hold stays with the one that has it by default, or
@@ -53,12 +53,12 @@ void UserKeys::Load() {
     }
   }
   std::map<QKeySequence, QString> holders;
-  for (const CommandSpec* command : table_.Commands()) {
+  for (const CommandDefinition* command : table_.Commands()) {
     if (!chosen.contains(command->id)) {
       for (const QKeySequence& key : table_.DefaultKeys(command->id)) holders.emplace(key, command->id);
     }
   }
-  for (const CommandSpec* command : table_.Commands()) {
+  for (const CommandDefinition* command : table_.Commands()) {
     const auto found = chosen.find(command->id);
     if (found == chosen.end()) continue;
     Keys kept;

@@ -9,7 +9,7 @@
 
 #include <array>
 
-#include "app/commands/command_spec.h"
+#include "app/commands/command_definition.h"
 
 namespace app {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 using enum EntryKind;
 using enum Condition;
 
-constexpr std::array kCommands = std::to_array<CommandSpec>({
+constexpr std::array kCommands = std::to_array<CommandDefinition>({
     // 文件
     {.kind = kSubmenu, .id = "N1", .caption = QT_TRANSLATE_NOOP("Commands", "文件(&F)")},
     {.id = "N2", .caption = QT_TRANSLATE_NOOP("Commands", "新建"), .keys = "Ctrl+N", .menu = "N1"},
@@ -139,6 +139,6 @@ constexpr std::array kCommands = std::to_array<CommandSpec>({
 
 }  // namespace
 
-std::span<const CommandSpec> WindowCommands() { return kCommands; }
+std::span<const CommandDefinition> WindowCommands() { return kCommands; }
 
 }  // namespace app

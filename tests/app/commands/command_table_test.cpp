@@ -20,7 +20,7 @@
 #include <fstream>
 #include <map>
 
-#include "app/commands/command_spec.h"
+#include "app/commands/command_definition.h"
 #include "tests/app/window_fixture.h"
 
 namespace app_test {
@@ -82,23 +82,23 @@ using CommandTableTest = WindowTest;
 // Two commands on one key would both go deaf: Qt fires neither.
 TEST_F(CommandTableTest, EveryCommandSitsInItsMenusOnKeysNoOtherHolds) {
   std::map<QString, QString> holders;
-  for (const app::CommandSpec& spec : app::WindowCommands()) {
-    if (spec.kind != app::EntryKind::kCommand) continue;
-    SCOPED_TRACE(spec.id);
-    QAction* action = Action(spec.id);
+  for (const app::CommandDefinition& definition : app::WindowCommands()) {
+    if (definition.kind != app::EntryKind::kCommand) continue;
+    SCOPED_TRACE(definition.id);
+    QAction* action = Action(definition.id);
     ASSERT_NE(action, nullptr);
-    if (spec.menu != nullptr) {
-      EXPECT_TRUE(form_->findChild<QMenu*>(spec.menu)->actions().contains(action));
+    if (definition.menu != nullptr) {
+      EXPECT_TRUE(form_->findChild<QMenu*>(definition.menu)->actions().contains(action));
     }
-    if (spec.popup.menu != nullptr) {
-      const QString name = spec.popup.name != nullptr ? spec.popup.name : spec.id;
-      const QList<QAction*> entries = form_->findChild<QMenu*>(spec.popup.menu)->actions();
+    if (definition.popup.menu != nullptr) {
+      const QString name = definition.popup.name != nullptr ? definition.popup.name : definition.id;
+      const QList<QAction*> entries = form_->findChild<QMenu*>(definition.popup.menu)->actions();
       const auto entry = std::ranges::find(entries, name, &QObject::objectName);
       ASSERT_NE(entry, entries.end());
       EXPECT_EQ((*entry)->text(), action->text());
     }
     for (const QKeySequence& key : action->shortcuts()) {
-      const auto [holder, added] = holders.emplace(key.toString(), spec.id);
+      const auto [holder, added] = holders.emplace(key.toString(), definition.id);
       EXPECT_TRUE(added) << key.toString().toStdString() << " is held by " << holder->second.toStdString();
     }
   }

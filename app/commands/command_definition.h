@@ -34,7 +34,7 @@ struct ToolbarImage {
 // when `enabled` and `needs` hold; `checked`, when given, makes it a switch
 // showing whether that condition holds. Submenus and separators have no keys
 // and run nothing.
-struct CommandSpec {
+struct CommandDefinition {
   EntryKind kind = EntryKind::kCommand;
   // The object name: the form's own name for the commands the program always
   // had (N13 for Add tag), a descriptive one for the rest. Keys are stored
@@ -67,6 +67,6 @@ inline constexpr char kPopupMenu[] = "PopupMenu1";
 inline constexpr char kLoadSongCommand[] = "MP31";
 
 // Every menu, submenu, separator and command of the window, in menu order.
-std::span<const CommandSpec> WindowCommands();
+std::span<const CommandDefinition> WindowCommands();
 
 }  // namespace app
