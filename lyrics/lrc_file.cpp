@@ -11,14 +11,6 @@ namespace {
 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-// An ID tag line: "[" letters ":" anything "]", e.g. "[ti:Song]" or "[offset:+200]".
-bool IsIdTagLine(std::string_view line) {
-  if (line.size() < 4 || line.front() != '[' || line.back() != ']') return false;
-  const std::size_t colon = line.find(':');
-  return colon != std::string_view::npos && colon > 1 &&
-         std::all_of(line.begin() + 1, line.begin() + colon, IsAsciiLetter);
-}
-
 // The header field a leading ID tag fills, if it fills one still unset.
 std::optional<std::string>* FieldFor(std::string_view key, LoadedLyrics& loaded) {
   const std::pair<std::string_view, std::optional<std::string>*> fields[] = {
@@ -64,6 +56,13 @@ void TakeHeaderLines(LoadedLyrics& loaded) {
 }
 
 }  // namespace
+
+bool IsIdTagLine(std::string_view line) {
+  if (line.size() < 4 || line.front() != '[' || line.back() != ']') return false;
+  const std::size_t colon = line.find(':');
+  return colon != std::string_view::npos && colon > 1 &&
+         std::all_of(line.begin() + 1, line.begin() + colon, IsAsciiLetter);
+}
 
 LoadedLyrics ParseLyrics(std::string_view bytes) {
   DecodedText decoded = DecodeText(bytes);

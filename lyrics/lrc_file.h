@@ -43,6 +43,9 @@ struct LoadedLyrics {
   std::vector<Report> notices;
 };
 
+// An ID tag line: "[" letters ":" anything "]", e.g. "[ti:Song]" or "[offset:+200]".
+bool IsIdTagLine(std::string_view line);
+
 // The bytes of a lyric text or LRC file, decoded and split. Throws lyrics::Error.
 LoadedLyrics ParseLyrics(std::string_view bytes);
 
