@@ -24,13 +24,27 @@ bool SameLeadingTimes(std::string_view a, std::string_view b) {
   return !tag_a && !tag_b;
 }
 
-// Whether line belongs to the group of the line above it.
-bool JoinsLineAbove(std::string_view above, std::string_view line, bool marked) {
-  if (LeadingTimeTagLength(line) > 0) return SameLeadingTimes(above, line);
-  return marked;
+bool IsTimed(std::string_view line) { return LeadingTimeTagLength(line) > 0; }
+
+// An untimed line marked as a companion belongs to the line above, whatever
+// that is. A timed line belongs to it when its tags match those of the
+// group so far: the nearest line above that is no such marked line (holder).
+bool JoinsGroup(std::string_view holder, std::string_view line, LineRole mark) {
+  if (IsTimed(line)) return SameLeadingTimes(holder, line);
+  return IsCompanion(mark);
 }
 
-bool Marked(const CompanionMarks& marks, std::size_t line) { return line < marks.size() && marks[line]; }
+bool IsMarkedUntimed(const MarkedLine& line) { return IsCompanion(line.mark) && !IsTimed(line.text); }
+
+// The nearest line at or above line that is not an untimed marked one (or line 0).
+std::size_t TagHolder(const MarkedLineReader& read, std::size_t line) {
+  while (line > 0 && IsMarkedUntimed(read(line))) --line;
+  return line;
+}
+
+LineRole MarkOf(const CompanionMarks& marks, std::size_t line) {
+  return line < marks.size() ? marks[line] : LineRole::kAlone;
+}
 
 // Spaces, digits and punctuation: what a romanization holds besides its letters.
 bool IsRomanizationFiller(char32_t c) {
@@ -69,20 +83,26 @@ bool IsRomanizationOf(std::string_view companion_words, std::string_view origina
 std::vector<LineRole> LineRoles(const SheetLines& lines, const CompanionMarks& marks) {
   std::vector<LineRole> roles(lines.size(), LineRole::kAlone);
   std::size_t original = 0;
+  std::size_t holder = 0;
   std::string original_words;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i == 0 || !JoinsLineAbove(lines[i - 1], lines[i], Marked(marks, i))) {
-      original = i;
-      original_words.clear();
+    const LineRole mark = MarkOf(marks, i);
+    if (i == 0 || !JoinsGroup(lines[holder], lines[i], mark)) {
+      original = holder = i;
       continue;
     }
+    if (IsTimed(lines[i])) holder = i;
     // Only lines that turn out to have companions need their words.
     if (roles[original] == LineRole::kAlone) {
       roles[original] = LineRole::kOriginal;
       original_words = WordsOf(lines[original]);
     }
-    roles[i] = IsRomanizationOf(WordsOf(lines[i]), original_words) ? LineRole::kRomanization
-                                                                   : LineRole::kTranslation;
+    if (IsCompanion(mark)) {
+      roles[i] = mark;
+    } else {
+      roles[i] = IsRomanizationOf(WordsOf(lines[i]), original_words) ? LineRole::kRomanization
+                                                                     : LineRole::kTranslation;
+    }
   }
   return roles;
 }
@@ -100,23 +120,31 @@ std::vector<LineGroup> GroupsOf(const std::vector<LineRole>& roles) {
 }
 
 LineGroup GroupAt(const MarkedLineReader& read, std::size_t line_count, std::size_t line) {
-  MarkedLine here = read(line);
   LineGroup group{line, line + 1};
-  for (MarkedLine below = here; group.first > 0; --group.first) {
-    MarkedLine above = read(group.first - 1);
-    if (!JoinsLineAbove(above.text, below.text, below.marked)) break;
-    below = std::move(above);
+  // Upwards: a marked untimed line is a companion; a timed one joins its
+  // holder's group when the times match, and the lines between are companions.
+  while (group.first > 0) {
+    const MarkedLine here = read(group.first);
+    if (!IsTimed(here.text)) {
+      if (!IsCompanion(here.mark)) break;
+      --group.first;
+      continue;
+    }
+    const std::size_t holder = TagHolder(read, group.first - 1);
+    if (!SameLeadingTimes(read(holder).text, here.text)) break;
+    group.first = holder;
   }
-  for (MarkedLine above = std::move(here); group.end < line_count; ++group.end) {
+  std::string holder = read(TagHolder(read, line)).text;
+  for (; group.end < line_count; ++group.end) {
     MarkedLine below = read(group.end);
-    if (!JoinsLineAbove(above.text, below.text, below.marked)) break;
-    above = std::move(below);
+    if (!JoinsGroup(holder, below.text, below.mark)) break;
+    if (IsTimed(below.text)) holder = std::move(below.text);
   }
   return group;
 }
 
 LineGroup GroupAt(const SheetLines& lines, const CompanionMarks& marks, std::size_t line) {
-  return GroupAt([&](std::size_t i) { return MarkedLine{lines[i], Marked(marks, i)}; }, lines.size(),
+  return GroupAt([&](std::size_t i) { return MarkedLine{lines[i], MarkOf(marks, i)}; }, lines.size(),
                  line);
 }
 

@@ -39,9 +39,10 @@ inline bool IsCompanion(LineRole role) {
   return role == LineRole::kTranslation || role == LineRole::kRomanization;
 }
 
-// Lines marked as companions while untimed; shorter than the sheet (or empty)
-// where the lines after are unmarked.
-using CompanionMarks = std::vector<bool>;
+// What each line is marked as: a companion role marks it, any other role
+// leaves it to its text. Shorter than the sheet (or empty) where the lines
+// after are unmarked.
+using CompanionMarks = std::vector<LineRole>;
 
 // The lines [first, end) of one group, or a line alone (end == first + 1).
 struct LineGroup {
@@ -58,7 +59,8 @@ std::vector<LineRole> LineRoles(const SheetLines& lines, const CompanionMarks& m
 std::vector<LineGroup> GroupsOf(const std::vector<LineRole>& roles);
 
 // A sheet with its marks, as the commands that add or take out companions
-// give it back: every companion marked, so that it stays one when its tags go.
+// give it back: every line marked with its role, so that a companion stays one
+// when its tags go.
 struct MarkedSheet {
   SheetLines lines;
   CompanionMarks marks;
@@ -67,7 +69,7 @@ struct MarkedSheet {
 // A line as GroupAt reads it.
 struct MarkedLine {
   std::string text;
-  bool marked = false;
+  LineRole mark = LineRole::kAlone;
 };
 using MarkedLineReader = std::function<MarkedLine(std::size_t)>;
 

@@ -35,12 +35,12 @@ AddedRomanization WithRomanization(const SheetLines& lines, const CompanionMarks
     const auto romanization = [&] { return std::string(LeadingTagsOf(lines[group.end - 1])) + romanize(words); };
     for (std::size_t i = group.first; i < group.end; ++i) {
       sheet.lines.push_back(wanted && replace && existing == i ? romanization() : lines[i]);
-      sheet.marks.push_back(i != group.first);
+      sheet.marks.push_back(roles[i]);
     }
     if (!wanted) continue;
     if (!existing) {
       sheet.lines.push_back(romanization());
-      sheet.marks.push_back(true);
+      sheet.marks.push_back(LineRole::kRomanization);
       ++result.added;
     } else {
       ++(replace ? result.replaced : result.kept);

@@ -75,10 +75,9 @@ std::string PastedWords(std::string_view line) {
   return std::string(Trimmed(WithoutLeadingTimeTags(Trimmed(line))));
 }
 
-// Copies a group's lines into the sheet, every companion marked.
-void AddGroupLine(MarkedSheet& sheet, std::string line, bool companion) {
+void AddLine(MarkedSheet& sheet, std::string line, LineRole role) {
   sheet.lines.push_back(std::move(line));
-  sheet.marks.push_back(companion);
+  sheet.marks.push_back(role);
 }
 
 }  // namespace
@@ -113,15 +112,14 @@ std::variant<MarkedSheet, PasteMismatch> WithPastedTranslation(const SheetLines&
   sheet.lines.reserve(lines.size() + b.size());
   std::size_t next = 0;
   for (const LineGroup& group : groups) {
-    AddGroupLine(sheet, lines[group.first], false);
-    if (next < a.size() && a[next].line == group.first) {
-      AddGroupLine(sheet, std::string(LeadingTagsOf(lines[group.first])) + words[b[next].line], true);
-      ++next;
+    AddLine(sheet, lines[group.first], roles[group.first]);
+    const bool translated = next < a.size() && a[next].line == group.first;
+    if (translated) {
+      AddLine(sheet, std::string(LeadingTagsOf(lines[group.first])) + words[b[next++].line],
+              LineRole::kTranslation);
     }
     for (std::size_t i = group.first + 1; i < group.end; ++i) {
-      if (roles[i] != LineRole::kTranslation || next == 0 || a[next - 1].line != group.first) {
-        AddGroupLine(sheet, lines[i], true);
-      }
+      if (!translated || roles[i] != LineRole::kTranslation) AddLine(sheet, lines[i], roles[i]);
     }
   }
   return sheet;
@@ -134,7 +132,7 @@ RemovedTranslations WithoutTranslations(const SheetLines& lines, const Companion
     if (roles[i] == LineRole::kTranslation) {
       ++result.removed;
     } else {
-      AddGroupLine(result.sheet, lines[i], IsCompanion(roles[i]));
+      AddLine(result.sheet, lines[i], roles[i]);
     }
   }
   return result;

@@ -54,7 +54,7 @@ TEST(WithRomanization, AddsBelowTheGroupKeepsCorrectionsUnlessAsked) {
             (SheetLines{"[ti:歌]", "[00:01.00]<00:01.00>我<00:01.50>爱<00:02.00>", "[00:01.00]吾愛",
                         "[00:01.00]r(我爱)", "[00:03.00]你", "[00:03.00]nǐ!", "[00:04.00]la la", "未打",
                         "r(未打)"}));
-  EXPECT_EQ(added.sheet.marks.back(), true);
+  EXPECT_EQ(added.sheet.marks.back(), LineRole::kRomanization);
   EXPECT_EQ(added.added, 2u);
   EXPECT_EQ(added.kept, 1u);
 

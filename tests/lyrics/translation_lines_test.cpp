@@ -22,9 +22,10 @@ TEST(PasteTranslation, PairsInOrderTakingTheLineTagsOrAMark) {
   EXPECT_EQ(sheet.lines, (SheetLines{"[ti:Song]", "[00:01.00]君が好き", "[00:01.00]我喜欢你",
                                      "[00:01.00]kimi ga suki", "", "[00:05.00]", "[00:06.00]さよなら",
                                      "[00:06.00]再见", "まだ", "还没"}));
-  EXPECT_EQ(sheet.marks,
-            (CompanionMarks{false, false, true, true, false, false, false, true, false, true}));
-  EXPECT_EQ(LineRoles(sheet.lines, sheet.marks).back(), LineRole::kTranslation);
+  using enum LineRole;
+  const std::vector<LineRole> roles = {kAlone, kOriginal, kTranslation, kRomanization, kAlone,
+                                       kAlone, kOriginal, kTranslation, kOriginal,     kTranslation};
+  EXPECT_EQ(LineRoles(sheet.lines, sheet.marks), roles);
 }
 
 TEST(PasteTranslation, ANewTranslationTakesTheOldOnesPlace) {
@@ -59,7 +60,7 @@ TEST(PasteTranslation, AMismatchNamesWhereTheyPart) {
 
 TEST(RemoveTranslations, TakesOutTranslationsAndKeepsRomanizationsMarked) {
   const SheetLines lines = {"君が", "你", "kimi ga", "[00:02.00]好き", "[00:02.00]喜欢", "end"};
-  const RemovedTranslations removed = WithoutTranslations(lines, {false, true, true});
+  const RemovedTranslations removed = WithoutTranslations(lines, {LineRole::kAlone, LineRole::kTranslation, LineRole::kRomanization});
   EXPECT_EQ(removed.removed, 2u);
   EXPECT_EQ(removed.sheet.lines, (SheetLines{"君が", "kimi ga", "[00:02.00]好き", "end"}));
   EXPECT_EQ(LineRoles(removed.sheet.lines, removed.sheet.marks),
