@@ -9,21 +9,6 @@
 namespace lyrics {
 namespace {
 
-// Both lines start with time tags, the same times in the same order.
-bool SameLeadingTimes(std::string_view a, std::string_view b) {
-  std::optional<TimeTagRead> tag_a = ReadLeadingTimeTag(a);
-  std::optional<TimeTagRead> tag_b = ReadLeadingTimeTag(b);
-  if (!tag_a || !tag_b) return false;
-  while (tag_a && tag_b) {
-    if (tag_a->ms != tag_b->ms) return false;
-    a.remove_prefix(tag_a->length);
-    b.remove_prefix(tag_b->length);
-    tag_a = ReadLeadingTimeTag(a);
-    tag_b = ReadLeadingTimeTag(b);
-  }
-  return !tag_a && !tag_b;
-}
-
 bool IsTimed(std::string_view line) { return LeadingTimeTagLength(line) > 0; }
 
 // An untimed line marked as a companion belongs to the line above, whatever
@@ -55,6 +40,20 @@ bool IsRomanizationFiller(char32_t c) {
 }
 
 }  // namespace
+
+bool SameLeadingTimes(std::string_view a, std::string_view b) {
+  std::optional<TimeTagRead> tag_a = ReadLeadingTimeTag(a);
+  std::optional<TimeTagRead> tag_b = ReadLeadingTimeTag(b);
+  if (!tag_a || !tag_b) return false;
+  while (tag_a && tag_b) {
+    if (tag_a->ms != tag_b->ms) return false;
+    a.remove_prefix(tag_a->length);
+    b.remove_prefix(tag_b->length);
+    tag_a = ReadLeadingTimeTag(a);
+    tag_b = ReadLeadingTimeTag(b);
+  }
+  return !tag_a && !tag_b;
+}
 
 std::string WordsOf(std::string_view line) { return TagPositionsOf(line).words; }
 

@@ -84,6 +84,10 @@ LineGroup GroupAt(const SheetLines& lines, const CompanionMarks& marks, std::siz
 // original is written in Han, kana or Hangul. Both are words, without tags.
 bool IsRomanizationOf(std::string_view companion_words, std::string_view original_words);
 
+// Both lines start with time tags, the same times in the same order: the
+// test a timed companion passes against the line above it.
+bool SameLeadingTimes(std::string_view a, std::string_view b);
+
 // The line less every time tag, leading or inline.
 std::string WordsOf(std::string_view line);
 

@@ -77,7 +77,7 @@ ShiftStops ShiftTimes(std::span<std::string> lines, std::int64_t delta_ms) {
   return stops;
 }
 
-bool SortByTime(std::span<std::string> lines) {
+std::optional<std::vector<std::size_t>> TimeOrder(std::span<const std::string> lines) {
   std::vector<Block> blocks;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (const std::optional<std::int64_t> ms = SortTimeOf(lines[i])) {
@@ -87,15 +87,26 @@ bool SortByTime(std::span<std::string> lines) {
     }
   }
   const auto earlier = [](const Block& a, const Block& b) { return a.ms < b.ms; };
-  if (std::is_sorted(blocks.begin(), blocks.end(), earlier)) return false;
+  if (std::is_sorted(blocks.begin(), blocks.end(), earlier)) return std::nullopt;
   std::stable_sort(blocks.begin(), blocks.end(), earlier);
 
+  std::vector<std::size_t> order;
+  order.reserve(lines.size());
+  // The lines without a time before the first timed one stay where they are.
+  for (std::size_t i = 0; i < lines.size() && SortTimeOf(lines[i]) == std::nullopt; ++i) order.push_back(i);
+  for (const Block& block : blocks) {
+    for (std::size_t i = block.first; i < block.end; ++i) order.push_back(i);
+  }
+  return order;
+}
+
+bool SortByTime(std::span<std::string> lines) {
+  const std::optional<std::vector<std::size_t>> order = TimeOrder(lines);
+  if (!order) return false;
   std::vector<std::string> sorted;
   sorted.reserve(lines.size());
-  for (const Block& block : blocks) {
-    for (std::size_t i = block.first; i < block.end; ++i) sorted.push_back(std::move(lines[i]));
-  }
-  std::move(sorted.begin(), sorted.end(), lines.end() - static_cast<std::ptrdiff_t>(sorted.size()));
+  for (const std::size_t i : *order) sorted.push_back(std::move(lines[i]));
+  std::move(sorted.begin(), sorted.end(), lines.begin());
   return true;
 }
 

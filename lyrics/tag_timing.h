@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lyrics {
 
@@ -45,5 +46,9 @@ ShiftStops ShiftTimes(std::span<std::string> lines, std::int64_t delta_ms);
 // Returns false, leaving the lines untouched, when they were in order
 // already. O(n log n) in the line count.
 bool SortByTime(std::span<std::string> lines);
+
+// The order SortByTime puts the lines in, as their old indexes, so that what
+// belongs to a line can move with it; nullopt when they are in order already.
+std::optional<std::vector<std::size_t>> TimeOrder(std::span<const std::string> lines);
 
 }  // namespace lyrics
