@@ -61,7 +61,7 @@ fuzz: deps
 	done
 
 tidy: build
-	run-clang-tidy -quiet -p $(BUILD) '/(lyrics|tags|gapless|formats|playback|app)/'
+	run-clang-tidy -quiet -p $(BUILD) '/(lyrics|tags|gapless|formats|analysis|playback|app)/'
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD) $(DEB_BUILD)

@@ -88,7 +88,6 @@ TForm1::TForm1(std::string audio_sink, std::unique_ptr<app::Prompts> prompts, co
   KeepDrafts(drafts);
   CreateSongTags();
   RichEdit1->setFocus();
-  FormCreate();
 }
 
 TForm1::~TForm1() = default;
@@ -127,10 +126,6 @@ void TForm1::OpenFiles(const app::FilesToOpen& files) {
   }
 }
 
-void TForm1::FormCreate() {
-  // The clock reads a time from the start, so no stamp can carry a caption.
-  Label1->setText(app::ToQt(lyrics::ClockText(0)));
-}
 
 bool TForm1::FormCloseQuery() { return session_end_approved_ || MayReplaceSheet(); }
 
@@ -185,7 +180,6 @@ void TForm1::A1Click() { RichEdit1->selectAll(); }
 void TForm1::N13Click() {
   const std::optional<std::int64_t> stamp_ms = stamp_clock_.StampMsNow();
   const std::string clock_text = stamp_ms ? lyrics::ClockText(*stamp_ms) : std::string();
-  if (stamp_ms) Label1->setText(app::ToQt(clock_text));
   if (word_mode_->On()) {
     word_mode_->Stamp(stamp_ms);
   } else {
@@ -229,6 +223,10 @@ void TForm1::ShiftTimesClick() { timing_tools_->ShiftTimes(); }
 void TForm1::SortByTimeClick() { timing_tools_->SortByTime(); }
 void TForm1::ShowWaveformClick() { Waveform->setVisible(Waveform->isHidden()); }
 
+void TForm1::ZoomInClick() { RichEdit1->ZoomIn(); }
+void TForm1::ZoomOutClick() { RichEdit1->ZoomOut(); }
+void TForm1::ResetZoomClick() { RichEdit1->ResetZoom(); }
+void TForm1::ShowLineNumbersClick() { RichEdit1->ShowLineNumbers(!RichEdit1->LineNumbersShown()); }
 void TForm1::ShowSpectrogramClick() { Waveform->ShowSpectrogram(!Waveform->SpectrogramShown()); }
 void TForm1::ReplayLineClick() { timing_tools_->Replay(0); }
 void TForm1::ReplayLineAboveClick() { timing_tools_->Replay(1); }
@@ -378,17 +376,29 @@ void TForm1::ShowLyrics(const lyrics::LoadedLyrics& loaded) {
 // close, either keeps the window open with its lyrics.
 bool TForm1::SaveSheet(lyrics::SaveVariant variant,
                        const std::function<std::string(std::string_view)>& rewrite) {
-  const lyrics::LrcHeader header = Header();
-  const std::optional<std::filesystem::path> target = app::ChooseLrcTarget(*prompts_, header);
-  if (!target || !sheet_file_.MayOverwrite(*prompts_, *target)) return false;
+  const std::optional<std::filesystem::path> target = app::ChooseLrcTarget(*prompts_, Header());
+  return target && WriteSheet(*target, variant, rewrite);
+}
+
+bool TForm1::WriteSheet(const std::filesystem::path& target, lyrics::SaveVariant variant,
+                        const std::function<std::string(std::string_view)>& rewrite) {
+  if (!sheet_file_.MayOverwrite(*prompts_, target)) return false;
   lyrics::SheetLines lines = stand_ins_.Restore(app::SheetLinesOf(*RichEdit1));
   if (rewrite) std::transform(lines.begin(), lines.end(), lines.begin(), rewrite);
-  lyrics::SaveLrcFile(*target, header, lines, encoding_, variant);
-  sheet_file_.Remember(app::ToQt(target->string()));
+  lyrics::SaveLrcFile(target, Header(), lines, encoding_, variant);
+  sheet_file_.Remember(app::ToQt(target.string()));
   ShowCaption();
   recent_files_.Add(sheet_file_.Path());
   unsaved_->MarkSaved();
   return true;
+}
+
+// A sheet with no file of its own yet goes through the dialog, as 保存... does.
+void TForm1::SaveInPlaceClick() {
+  const std::optional<std::filesystem::path> own = app::InPlaceTarget(sheet_file_);
+  if (own ? WriteSheet(*own, lyrics::SaveVariant::kPlain) : SaveSheet(lyrics::SaveVariant::kPlain)) {
+    StatusBar1->showMessage(tr("已保存到 %1").arg(sheet_file_.Path()), kNoteMs);
+  }
 }
 
 // Lines the syntax cannot hold exactly are named first, and nothing is
@@ -422,6 +432,7 @@ app::CommandState TForm1::CommandStateNow() const {
           .snapping_on = onset_snapping_->On(),
           .waveform_shown = !Waveform->isHidden(),
           .spectrogram_shown = Waveform->SpectrogramShown(),
+          .line_numbers_shown = RichEdit1->LineNumbersShown(),
           .language = language_.Current()};
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/sheet/sheet_editor.h"
 #include "app/conversion/chinese_converter.h"
 #include "app/drafts/draft_keeper.h"
 #include "app/drafts/draft_offer.h"
@@ -84,7 +85,7 @@ class TForm1 : public QMainWindow {
   void OpenFiles(const app::FilesToOpen& files);
 
   QToolBar* ToolBar1 = nullptr;
-  QPlainTextEdit* RichEdit1 = nullptr;
+  app::SheetEditor* RichEdit1 = nullptr;
   QListWidget* ListBox1 = nullptr;
   QWidget* Panel1 = nullptr;
   QLabel* Label2 = nullptr;
@@ -97,11 +98,9 @@ class TForm1 : public QMainWindow {
   QLineEdit* Edit4 = nullptr;  // lyric editor
   QStatusBar* StatusBar1 = nullptr;
   std::array<QLabel*, 3> StatusPanels{};  // length, position, song file
-  QLabel* Label1 = nullptr;               // the clock text, hidden
   QTimer* tmr1 = nullptr;                 // the playback clock's tick
   app::WaveformView* Waveform = nullptr;
 
-  void FormCreate();
   // Whether the window may close: asks about unsaved lyrics.
   bool FormCloseQuery();
   // Whether a route that replaces the sheet (New, Load lyrics, a recent, dropped
@@ -120,6 +119,7 @@ class TForm1 : public QMainWindow {
   void SaveInA2Click();
   void SaveInEsLyricClick();
   void ExportPlainLrcClick();
+  void SaveInPlaceClick();
   void N6Click();       // Exit
   void N8Click();       // Undo
   void N10Click();      // Copy
@@ -150,6 +150,10 @@ class TForm1 : public QMainWindow {
   void N24Click();      // Sync preview on/off
   void ShowWaveformClick();
   void ShowSpectrogramClick();
+  void ZoomInClick();
+  void ZoomOutClick();
+  void ResetZoomClick();
+  void ShowLineNumbersClick();
   void ReplayLineClick();
   void ReplayLineAboveClick();
   void SpeedDownClick();
@@ -204,6 +208,9 @@ class TForm1 : public QMainWindow {
   // rewrite: how each line is written; as it stands when empty.
   bool SaveSheet(lyrics::SaveVariant variant,
                  const std::function<std::string(std::string_view)>& rewrite = {});
+  // Writes the sheet to target, unless it changed on disk and the user keeps that.
+  bool WriteSheet(const std::filesystem::path& target, lyrics::SaveVariant variant,
+                  const std::function<std::string(std::string_view)>& rewrite = {});
   // The word-timed sheet saved in one inline syntax, or as plain LRC.
   void SaveInSyntax(lyrics::InlineSyntax syntax);
   void KeepDrafts(const app::DraftKeeping& drafts);

@@ -21,6 +21,7 @@
 #include "app/commands/command_table.h"
 #include "app/commands/user_keys.h"
 #include "app/sheet/caret_line_highlight.h"
+#include "app/sheet/sheet_editor.h"
 #include "app/preview/karaoke_view.h"
 #include "app/preview/sync_preview.h"
 #include "app/commands/line_break_keys.h"
@@ -34,6 +35,7 @@
 #include "app/timing/timing_tools.h"
 #include "app/waveform/song_analysis_controller.h"
 #include "app/waveform/waveform_controller.h"
+#include "app/waveform/waveform_splitter.h"
 #include "app/waveform/waveform_view.h"
 #include "app/base/window_fonts.h"
 #include "app/base/window_icons.h"
@@ -62,17 +64,13 @@ void TForm1::CreateControls() {
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
   QWidget* sheet_area = CreateSheetArea();
-  column->addWidget(CreateWaveform());
-  column->addWidget(sheet_area, 1);
+  column->addWidget(new app::WaveformSplitter(*CreateWaveform(), *sheet_area, settings_, client), 1);
   seek_bar_ = new app::SeekBar(transport_, clock_, *prompts_, client);
   column->addWidget(seek_bar_);
   CreateHeaderPanel();
   column->addWidget(Panel1);
   setCentralWidget(client);
 
-  Label1 = new QLabel(client);  // FormCreate gives it its first clock text
-  Label1->setObjectName("Label1");
-  Label1->hide();
   CreateStatusBar();
   word_mode_ = new app::WordMode(*RichEdit1, *StatusBar1, this);
   new app::NextUnitHighlight(*RichEdit1, *word_mode_);
@@ -86,7 +84,7 @@ void TForm1::CreateControls() {
 
 void TForm1::WirePlayback() {
   player_texts_ = std::make_unique<app::PlayerTexts>(app::PlayerTexts::Controls{
-      commands_->Action("N20"), commands_->Image("Image1"), StatusPanels, Label1});
+      commands_->Action("N20"), commands_->Image("Image1"), StatusPanels});
   connect(&clock_, &app::PlaybackClock::Reported, this, &TForm1::FollowPlayback);
   connect(&clock_, &app::PlaybackClock::SongSwitched, this, &TForm1::ShowSong);
 }
@@ -110,7 +108,6 @@ QWidget* TForm1::CreateSheetArea() {
 
   ListBox1 = new QListWidget(area);
   ListBox1->setObjectName("ListBox1");
-  ListBox1->setFont(app::WindowFont(app::kSheetFontPixels));
   ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
   ListBox1->setUniformItemSizes(true);
   ListBox1->hide();
@@ -118,9 +115,11 @@ QWidget* TForm1::CreateSheetArea() {
   karaoke_ = new app::KaraokeView(static_cast<int>(settings_.Number("karaoke/font_pixels", kKaraokeFontPixels)), area);
   stack->addWidget(karaoke_, 0, 0);
 
-  RichEdit1 = new QPlainTextEdit(area);
+  RichEdit1 = new app::SheetEditor(settings_, area);
   RichEdit1->setObjectName("RichEdit1");
-  RichEdit1->setFont(app::WindowFont(app::kSheetFontPixels));
+  ListBox1->setFont(app::WindowFont(RichEdit1->FontPixels()));
+  connect(RichEdit1, &app::SheetEditor::FontPixelsChanged, ListBox1,
+          [this](int pixels) { ListBox1->setFont(app::WindowFont(pixels)); });
   RichEdit1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   app::Translate(RichEdit1, "placeholderText", "TForm1",

@@ -28,6 +28,7 @@ constexpr std::array kCommands = std::to_array<CommandDefinition>({
     {.kind = kSubmenu, .id = "RecentFiles", .caption = QT_TRANSLATE_NOOP("Commands", "最近打开"), .menu = "N1"},
     {.kind = kSeparator, .id = "N3", .menu = "N1"},
     {.id = "N4", .caption = QT_TRANSLATE_NOOP("Commands", "保存..."), .keys = "Ctrl+S", .menu = "N1"},
+    {.id = "SaveInPlace", .caption = QT_TRANSLATE_NOOP("Commands", "保存到原文件"), .keys = "Ctrl+Shift+S", .menu = "N1"},
     {.kind = kSubmenu, .id = "SaveWordTimed", .caption = QT_TRANSLATE_NOOP("Commands", "另存为逐字格式…"),
      .menu = "N1"},
     {.id = "SaveInA2", .caption = QT_TRANSLATE_NOOP("Commands", "A2 格式 <mm:ss.xx>…"), .menu = "SaveWordTimed"},
@@ -123,6 +124,15 @@ constexpr std::array kCommands = std::to_array<CommandDefinition>({
     {.id = "CalibrateLag", .caption = QT_TRANSLATE_NOOP("Commands", "校准按键延迟…"), .menu = "N19"},
     {.id = "SnapToOnsets", .caption = QT_TRANSLATE_NOOP("Commands", "吸附到起音"), .menu = "N19",
      .checked = kSnappingOn},
+
+    // 视图
+    {.kind = kSubmenu, .id = "ViewMenu", .caption = QT_TRANSLATE_NOOP("Commands", "视图(&V)")},
+    {.id = "ZoomIn", .caption = QT_TRANSLATE_NOOP("Commands", "放大文字"), .keys = "Ctrl+=, Ctrl++", .menu = "ViewMenu"},
+    {.id = "ZoomOut", .caption = QT_TRANSLATE_NOOP("Commands", "缩小文字"), .keys = "Ctrl+-", .menu = "ViewMenu"},
+    {.id = "ResetZoom", .caption = QT_TRANSLATE_NOOP("Commands", "文字原始大小"), .keys = "Ctrl+0", .menu = "ViewMenu"},
+    {.kind = kSeparator, .menu = "ViewMenu"},
+    {.id = "ShowLineNumbers", .caption = QT_TRANSLATE_NOOP("Commands", "显示行号"), .menu = "ViewMenu",
+     .checked = kLineNumbersShown},
 
     // 设置
     {.kind = kSubmenu, .id = "SettingsMenu", .caption = QT_TRANSLATE_NOOP("Commands", "设置(&S)")},

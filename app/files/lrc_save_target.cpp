@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "app/base/qt_compat.h"
+#include "formats/format_registry.h"
 
 namespace app {
 
@@ -21,6 +22,13 @@ std::optional<std::filesystem::path> ChooseLrcTarget(Prompts& prompts,
                                .arg(ToQt(target.string()));
   if (prompts.Ask(question, {Answer::kYes, Answer::kNo}) != Answer::kYes) return std::nullopt;
   return target;
+}
+
+std::optional<std::filesystem::path> InPlaceTarget(const SheetFile& file) {
+  if (file.Path().isEmpty()) return std::nullopt;
+  const std::optional<formats::LyricFormat> format = formats::FormatOfFileName(FromQt(file.Path()));
+  if (format && format != formats::LyricFormat::kLrc) return std::nullopt;
+  return ToPath(file.Path());
 }
 
 }  // namespace app

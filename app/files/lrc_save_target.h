@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/base/prompts.h"
+#include "app/files/sheet_file.h"
 #include "lyrics/lrc_file.h"
 
 namespace app {
@@ -14,5 +15,10 @@ namespace app {
 // nullopt when the user cancels the dialog or declines to replace.
 std::optional<std::filesystem::path> ChooseLrcTarget(Prompts& prompts,
                                                      const lyrics::LrcHeader& header);
+
+// The file 保存到原文件 writes: the sheet's own file when it holds LRC or lyric
+// text. nullopt for a new sheet, and for one read from another lyric format,
+// whose file an LRC text must not replace.
+std::optional<std::filesystem::path> InPlaceTarget(const SheetFile& file);
 
 }  // namespace app

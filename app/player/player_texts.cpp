@@ -7,7 +7,6 @@
 #include "app/base/qt_compat.h"
 #include "app/base/window_icons.h"
 #include "app/language/retranslation.h"
-#include "lyrics/clock_text.h"
 
 namespace app {
 namespace {
@@ -40,7 +39,6 @@ void PlayerTexts::ShowTimes(const playback::PlaybackState& state) {
     TranslateWithArguments(controls_.status_panels[1], "text", kContext,
                            QT_TRANSLATE_NOOP("app::PlayerTexts", "当前播放长度:%1"), {position});
   }
-  controls_.clock_text->setText(ToQt(lyrics::ClockText(state.position_ms)));
 }
 
 void PlayerTexts::ShowSong(const QString& path) {

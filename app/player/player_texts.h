@@ -13,15 +13,14 @@ class QToolButton;
 namespace app {
 
 // The window's words and images for the player: Play/Pause's caption and
-// image, the status panels (length, position, song), the hidden clock text
-// and the title field, in the interface language.
+// image, the status panels (length, position, song) and the title field, in
+// the interface language.
 class PlayerTexts {
  public:
   struct Controls {
     QAction* play_pause;
     QToolButton* play_pause_image;
     std::array<QLabel*, 3> status_panels;  // length, position, song
-    QLabel* clock_text;
   };
 
   explicit PlayerTexts(const Controls& controls) : controls_(controls) {}

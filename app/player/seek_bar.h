@@ -29,9 +29,6 @@ class SeekBar : public QWidget {
   // prompts shows a failed seek in the error box.
   SeekBar(playback::Transport& transport, const PlaybackClock& clock, Prompts& prompts, QWidget* parent);
 
-  QSlider* Slider() const { return slider_; }
-  QLabel* Clock() const { return clock_; }
-
  private:
   void Follow(const playback::PlaybackState& state);
   void ShowClock(std::int64_t position_ms, std::int64_t length_ms);

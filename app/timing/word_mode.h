@@ -31,7 +31,6 @@ class WordMode : public QObject {
   // The syntax new inline tags take on lines that have none yet: the one the
   // loaded file used, A2 for a new sheet.
   void SetFileSyntax(lyrics::InlineSyntax syntax);
-  lyrics::InlineSyntax FileSyntax() const { return syntax_; }
 
   // Stamps the caret line's next unit at ms and moves the caret past it; after
   // the last unit writes the end tag and goes to the next line. A line without

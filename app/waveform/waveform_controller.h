@@ -41,7 +41,6 @@ class WaveformController : public QObject {
   // The player has opened the song: its analysis starts at once.
   void SongLoaded(const std::string& path);
 
-  const TagMarkers& Markers() const { return *markers_; }
   SongAnalysisController& Analysis() const { return *analysis_; }
 
  signals:

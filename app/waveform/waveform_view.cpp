@@ -32,7 +32,8 @@ constexpr double kWheelNotch = 120.0;
 
 WaveformView::WaveformView(QWidget* parent) : QWidget(parent) {
   setObjectName("WaveformView");
-  setFixedHeight(kHeight);
+  setMinimumHeight(kHeight);
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }

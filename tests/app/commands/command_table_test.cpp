@@ -189,8 +189,6 @@ TEST_F(CommandTableTest, ToolbarImagesInOrderWithTheirHints) {
 
 TEST_F(CommandTableTest, EditorFirstThenHeaderFieldsInTheirTabOrder) {
   EXPECT_EQ(QApplication::focusWidget(), form_->RichEdit1);
-  EXPECT_EQ(form_->Label1->text(), "00:00.00");
-  EXPECT_FALSE(form_->Label1->isVisible());
   EXPECT_FALSE(form_->ListBox1->isVisible());
   form_->Edit1->setFocus();
   const std::vector<QLineEdit*> order = {form_->Edit3, form_->Edit2, form_->Edit4};

@@ -33,7 +33,7 @@ TEST_F(TransportWiringTest, LoadMusicPlaysAndTheClockTickShowsTheTimes) {
   EXPECT_EQ(form_->Edit2->text(), "tone_20000ms");
 
   QTest::qWait(1300);
-  const QString clock_text = form_->Label1->text();
+  const QString clock_text = form_->findChild<QLabel*>("SeekClock")->text().left(8);
   EXPECT_TRUE(clock_text.startsWith("00:00.9") || clock_text.startsWith("00:01.")) << clock_text.toStdString();
   EXPECT_EQ(form_->StatusPanels[1]->text(), "当前播放长度:" + clock_text.left(5));
   EXPECT_EQ(form_->StatusPanels[0]->text(), "歌曲总长度:00:20");
@@ -42,7 +42,7 @@ TEST_F(TransportWiringTest, LoadMusicPlaysAndTheClockTickShowsTheTimes) {
   const QString position_status = form_->StatusPanels[1]->text();
   Action("N21")->trigger();
   EXPECT_EQ(form_->StatusPanels[1]->text(), position_status);
-  EXPECT_EQ(form_->Label1->text(), clock_text);
+  EXPECT_EQ(form_->findChild<QLabel*>("SeekClock")->text().left(8), clock_text);
 }
 
 TEST_F(TransportWiringTest, PlayPauseStopAndJumpsFromTheirKeysAndButtons) {

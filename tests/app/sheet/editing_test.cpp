@@ -44,7 +44,6 @@ TEST_F(EditingTest, F2StampsConsecutiveLinesWithThePositionAtEachPress) {
     EXPECT_GE(*tag_ms, before_ms - 30) << line;
     EXPECT_LE(*tag_ms, after_ms + 30) << line;
     EXPECT_EQ(stamped.mid(10), QStringLiteral("第%1句").arg(QString("一二三四").at(line)));
-    EXPECT_EQ("[" + form_->Label1->text() + "]", stamped.left(10));
     EXPECT_EQ(CaretLine(), std::min(line + 1, 3));
   }
   EXPECT_TRUE(prompts_->errors.empty());
