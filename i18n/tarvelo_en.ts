@@ -327,6 +327,30 @@
         <source>显示频谱</source>
         <translation>Show Spectrogram</translation>
     </message>
+    <message>
+        <source>保存到原文件</source>
+        <translation>Save to Its Own File</translation>
+    </message>
+    <message>
+        <source>视图(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>放大文字</source>
+        <translation>Larger Text</translation>
+    </message>
+    <message>
+        <source>缩小文字</source>
+        <translation>Smaller Text</translation>
+    </message>
+    <message>
+        <source>文字原始大小</source>
+        <translation>Normal Text Size</translation>
+    </message>
+    <message>
+        <source>显示行号</source>
+        <translation>Show Line Numbers</translation>
+    </message>
 </context>
 <context>
     <name>CoreText</name>
@@ -850,6 +874,10 @@ Save anyway? Those changes will be replaced by these lyrics.</translation>
     <message>
         <source>一次给出了 %1 首歌曲，只载入了最后一首。</source>
         <translation>%1 songs were given at once; only the last one was loaded.</translation>
+    </message>
+    <message>
+        <source>已保存到 %1</source>
+        <translation>Saved to %1</translation>
     </message>
 </context>
 <context>

@@ -327,6 +327,30 @@
         <source>显示频谱</source>
         <translation>顯示頻譜</translation>
     </message>
+    <message>
+        <source>保存到原文件</source>
+        <translation>儲存到原檔案</translation>
+    </message>
+    <message>
+        <source>视图(&amp;V)</source>
+        <translation>檢視(&amp;V)</translation>
+    </message>
+    <message>
+        <source>放大文字</source>
+        <translation>放大文字</translation>
+    </message>
+    <message>
+        <source>缩小文字</source>
+        <translation>縮小文字</translation>
+    </message>
+    <message>
+        <source>文字原始大小</source>
+        <translation>文字原始大小</translation>
+    </message>
+    <message>
+        <source>显示行号</source>
+        <translation>顯示行號</translation>
+    </message>
 </context>
 <context>
     <name>CoreText</name>
@@ -849,6 +873,10 @@
     <message>
         <source>一次给出了 %1 首歌曲，只载入了最后一首。</source>
         <translation>一次給了 %1 首歌曲，只載入了最後一首。</translation>
+    </message>
+    <message>
+        <source>已保存到 %1</source>
+        <translation>已儲存到 %1</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "app/base/qt_compat.h"
+#include "lyrics/clock_text.h"
 #include "app/base/window_icons.h"
 #include "app/language/retranslation.h"
 

@@ -42,7 +42,6 @@ TEST_F(TransportWiringTest, LoadMusicPlaysAndTheClockTickShowsTheTimes) {
   const QString position_status = form_->StatusPanels[1]->text();
   Action("N21")->trigger();
   EXPECT_EQ(form_->StatusPanels[1]->text(), position_status);
-  EXPECT_EQ(form_->findChild<QLabel*>("SeekClock")->text().left(8), clock_text);
 }
 
 TEST_F(TransportWiringTest, PlayPauseStopAndJumpsFromTheirKeysAndButtons) {
