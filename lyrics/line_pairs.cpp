@@ -3,11 +3,27 @@
 #include <optional>
 
 #include "lyrics/code_points.h"
+#include "lyrics/inline_tags.h"
 #include "lyrics/tag_positions.h"
 #include "lyrics/time_tag.h"
 
 namespace lyrics {
 namespace {
+
+// Both lines start with time tags, the same times in the same order.
+bool SameLeadingTimes(std::string_view a, std::string_view b) {
+  std::optional<TimeTagRead> tag_a = ReadLeadingTimeTag(a);
+  std::optional<TimeTagRead> tag_b = ReadLeadingTimeTag(b);
+  if (!tag_a || !tag_b) return false;
+  while (tag_a && tag_b) {
+    if (tag_a->ms != tag_b->ms) return false;
+    a.remove_prefix(tag_a->length);
+    b.remove_prefix(tag_b->length);
+    tag_a = ReadLeadingTimeTag(a);
+    tag_b = ReadLeadingTimeTag(b);
+  }
+  return !tag_a && !tag_b;
+}
 
 bool IsTimed(std::string_view line) { return LeadingTimeTagLength(line) > 0; }
 
@@ -15,7 +31,7 @@ bool IsTimed(std::string_view line) { return LeadingTimeTagLength(line) > 0; }
 // that is. A timed line belongs to it when its tags match those of the
 // group so far: the nearest line above that is no such marked line (holder).
 bool JoinsGroup(std::string_view holder, std::string_view line, LineRole mark) {
-  if (IsTimed(line)) return SameLeadingTimes(holder, line);
+  if (IsTimed(line)) return IsTimedCompanion(holder, line);
   return IsCompanion(mark);
 }
 
@@ -41,18 +57,9 @@ bool IsRomanizationFiller(char32_t c) {
 
 }  // namespace
 
-bool SameLeadingTimes(std::string_view a, std::string_view b) {
-  std::optional<TimeTagRead> tag_a = ReadLeadingTimeTag(a);
-  std::optional<TimeTagRead> tag_b = ReadLeadingTimeTag(b);
-  if (!tag_a || !tag_b) return false;
-  while (tag_a && tag_b) {
-    if (tag_a->ms != tag_b->ms) return false;
-    a.remove_prefix(tag_a->length);
-    b.remove_prefix(tag_b->length);
-    tag_a = ReadLeadingTimeTag(a);
-    tag_b = ReadLeadingTimeTag(b);
-  }
-  return !tag_a && !tag_b;
+
+bool IsTimedCompanion(std::string_view holder, std::string_view line) {
+  return SameLeadingTimes(holder, line) && ReadWordTags(line).inline_tags.empty();
 }
 
 std::string WordsOf(std::string_view line) { return TagPositionsOf(line).words; }
@@ -130,7 +137,7 @@ LineGroup GroupAt(const MarkedLineReader& read, std::size_t line_count, std::siz
       continue;
     }
     const std::size_t holder = TagHolder(read, group.first - 1);
-    if (!SameLeadingTimes(read(holder).text, here.text)) break;
+    if (!IsTimedCompanion(read(holder).text, here.text)) break;
     group.first = holder;
   }
   std::string holder = read(TagHolder(read, line)).text;

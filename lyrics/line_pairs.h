@@ -18,7 +18,7 @@ namespace lyrics {
 //   [00:12.30]我喜欢你
 //   [00:12.30]kimi ga suki
 // A timed line and the lines directly below it with the same leading time tags
-// (compared by time, so [00:12.3] matches [00:12.30]) form a group: the
+// (compared by time, so [00:12.3] matches [00:12.30]) and no inline tags form a group: the
 // original and its companions, timed and moved together. While a sheet is
 // being timed its companions have no tag yet; they are marked instead (an
 // untimed marked line belongs to the line above). A block of translations
@@ -84,9 +84,11 @@ LineGroup GroupAt(const SheetLines& lines, const CompanionMarks& marks, std::siz
 // original is written in Han, kana or Hangul. Both are words, without tags.
 bool IsRomanizationOf(std::string_view companion_words, std::string_view original_words);
 
-// Both lines start with time tags, the same times in the same order: the
-// test a timed companion passes against the line above it.
-bool SameLeadingTimes(std::string_view a, std::string_view b);
+// Whether a timed line belongs to the group of the timed line above it
+// (holder): both start with time tags, the same times in the same order, and
+// the line has no inline tags (a word-timed line is a sung line of its own,
+// as the other formats read it).
+bool IsTimedCompanion(std::string_view holder, std::string_view line);
 
 // The line less every time tag, leading or inline.
 std::string WordsOf(std::string_view line);
