@@ -54,6 +54,9 @@
 #include "app/waveform/waveform_view.h"
 #include "app/base/window_icons.h"
 #include "app/timing/word_mode.h"
+#include "app/translation/companion_conversion.h"
+#include "app/translation/companion_marks.h"
+#include "app/translation/paired_sheet.h"
 #include "lyrics/clock_text.h"
 #include "lyrics/draft_text.h"
 #include "lyrics/error.h"
@@ -87,6 +90,7 @@ TForm1::TForm1(std::string audio_sink, std::unique_ptr<app::Prompts> prompts, co
           [this] { session_end_approved_ = false; });
   KeepDrafts(drafts);
   CreateSongTags();
+  CreateTranslation();
   RichEdit1->setFocus();
 }
 
@@ -184,7 +188,8 @@ void TForm1::N13Click() {
     word_mode_->Stamp(stamp_ms);
   } else {
     app::PlainTextSheet sheet(*RichEdit1);
-    lyrics::AddTag(sheet, stamp_ms.has_value(), clock_text);
+    app::PairedSheet pairs(sheet, *RichEdit1->document());
+    lyrics::AddTag(pairs, stamp_ms.has_value(), clock_text);
   }
   if (stamp_ms) FocusSheetUnlessHidden();
 }
@@ -192,10 +197,12 @@ void TForm1::N13Click() {
 void TForm1::N14Click() {
   if (word_mode_->On()) return word_mode_->RemoveLastTag();
   app::PlainTextSheet sheet(*RichEdit1, app::PlainTextSheet::CaretDown::kKeyToFocusedControl);
-  lyrics::DeleteTag(sheet, true);
+  app::PairedSheet pairs(sheet, *RichEdit1->document());
+  lyrics::DeleteTag(pairs, true);
 }
 
 void TForm1::N15Click() {
+  app::MarkRoles(*RichEdit1->document());  // companions stay companions without their tags
   app::BufferedSheet sheet(*RichEdit1);
   lyrics::ClearAllTags(sheet);
   sheet.WriteBack();
@@ -432,6 +439,7 @@ app::CommandState TForm1::CommandStateNow() const {
           .snapping_on = onset_snapping_->On(),
           .waveform_shown = !Waveform->isHidden(),
           .spectrogram_shown = Waveform->SpectrogramShown(),
+          .companions_shown = preview_->CompanionsShown(),
           .line_numbers_shown = RichEdit1->LineNumbersShown(),
           .language = language_.Current()};
 }
@@ -499,6 +507,6 @@ void TForm1::ConvertSheet(std::string (app::ChineseConverter::*convert)(std::str
   const app::TextConversion one_call = [this, convert](std::string_view text) {
     return (converter_.*convert)(text);
   };
-  const std::string converted = app::ConvertInPieces(one_call, app::FromQt(app::SheetText(*RichEdit1)));
-  app::ReplaceSheetText(*RichEdit1, app::ToQt(converted));
+  app::ConvertKeepingRomanization(*RichEdit1,
+                                  [&](std::string_view text) { return app::ConvertInPieces(one_call, text); });
 }

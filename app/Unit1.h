@@ -52,6 +52,7 @@ class SeekBar;
 class SyncPreview;
 class SongTagCommands;
 class TimingTools;
+class TranslationCommands;
 class WordMode;
 class UnsavedChanges;
 class WaveformController;
@@ -138,6 +139,9 @@ class TForm1 : public QMainWindow {
   void NudgeLaterFineClick();
   void ShiftTimesClick();
   void SortByTimeClick();
+  void PasteTranslationClick();
+  void RemoveTranslationClick();
+  void AddRomanizationClick();
   void N17Click();      // Simplified to Traditional
   void N18Click();      // Traditional to Simplified
   void N29Click();      // Interface in Simplified Chinese
@@ -154,6 +158,7 @@ class TForm1 : public QMainWindow {
   void ZoomOutClick();
   void ResetZoomClick();
   void ShowLineNumbersClick();
+  void ShowCompanionsClick();
   void ReplayLineClick();
   void ReplayLineAboveClick();
   void SpeedDownClick();
@@ -218,6 +223,8 @@ class TForm1 : public QMainWindow {
   void RestoreDraft(const app::RecoveredDraft& recovered);
   void FocusSheetUnlessHidden();
   void ConvertSheet(std::string (app::ChineseConverter::*convert)(std::string_view));
+  // Translations and romanization (Unit1_translation.cpp).
+  void CreateTranslation();
 
   // Everything remembered between runs; features keep theirs here too.
   app::Settings settings_;
@@ -236,6 +243,7 @@ class TForm1 : public QMainWindow {
   app::SeekBar* seek_bar_ = nullptr;
   app::TimingTools* timing_tools_ = nullptr;
   app::WordMode* word_mode_ = nullptr;
+  app::TranslationCommands* translation_ = nullptr;
   app::KaraokeView* karaoke_ = nullptr;
   std::unique_ptr<app::LagCalibration> lag_calibration_;
   app::OnsetSnapping* onset_snapping_ = nullptr;

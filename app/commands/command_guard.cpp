@@ -6,6 +6,7 @@
 
 #include "app/language/core_text.h"
 #include "app/song_tags/song_error_text.h"
+#include "app/translation/translation_commands.h"
 #include "lyrics/error.h"
 #include "tags/song_error.h"
 
@@ -22,6 +23,8 @@ bool RunGuarded(Prompts& prompts, const std::function<void()>& command) {
     return true;
   } catch (const tags::SongError& error) {
     prompts.ShowError(ErrorBoxText(SongErrorText(error)));
+  } catch (const romanization::Error& error) {
+    prompts.ShowError(ErrorBoxText(RomanizationErrorText(error)));
   } catch (const std::exception& error) {
     prompts.ShowError(ErrorBoxText(CoreText(lyrics::ReportOf(error))));
   } catch (...) {

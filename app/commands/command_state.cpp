@@ -13,6 +13,7 @@ bool Holds(Condition condition, const CommandState& state) {
     case Condition::kSnappingOn: return state.snapping_on;
     case Condition::kWaveformShown: return state.waveform_shown;
     case Condition::kSpectrogramShown: return state.spectrogram_shown;
+    case Condition::kCompanionsShown: return state.companions_shown;
     case Condition::kLineNumbersShown: return state.line_numbers_shown;
     case Condition::kSimplifiedChinese: return state.language == Language::kSimplifiedChinese;
     case Condition::kTraditionalChinese: return state.language == Language::kTraditionalChinese;

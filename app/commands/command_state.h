@@ -12,6 +12,7 @@ struct CommandState {
   bool snapping_on = false;
   bool waveform_shown = true;
   bool spectrogram_shown = false;
+  bool companions_shown = true;
   bool line_numbers_shown = false;
   Language language = Language::kSimplifiedChinese;
 };
@@ -29,6 +30,7 @@ enum class Condition {
   kSnappingOn,
   kWaveformShown,
   kSpectrogramShown,
+  kCompanionsShown,
   kLineNumbersShown,
   kSimplifiedChinese,
   kTraditionalChinese,

@@ -77,6 +77,10 @@ constexpr std::array kCommands = std::to_array<CommandDefinition>({
     {.kind = kSeparator, .menu = "N7"},
     {.id = "ShiftTimes", .caption = QT_TRANSLATE_NOOP("Commands", "平移时间…"), .keys = "Ctrl+T", .menu = "N7"},
     {.id = "SortByTime", .caption = QT_TRANSLATE_NOOP("Commands", "按时间排序"), .menu = "N7"},
+    {.kind = kSeparator, .menu = "N7"},
+    {.id = "PasteTranslation", .caption = QT_TRANSLATE_NOOP("Commands", "粘贴翻译…"), .menu = "N7"},
+    {.id = "RemoveTranslation", .caption = QT_TRANSLATE_NOOP("Commands", "删除翻译"), .menu = "N7"},
+    {.id = "AddRomanization", .caption = QT_TRANSLATE_NOOP("Commands", "生成拼音"), .menu = "N7"},
 
     // 编码
     {.kind = kSubmenu, .id = "N16", .caption = QT_TRANSLATE_NOOP("Commands", "编码(&G)")},
@@ -133,6 +137,8 @@ constexpr std::array kCommands = std::to_array<CommandDefinition>({
     {.kind = kSeparator, .menu = "ViewMenu"},
     {.id = "ShowLineNumbers", .caption = QT_TRANSLATE_NOOP("Commands", "显示行号"), .menu = "ViewMenu",
      .checked = kLineNumbersShown},
+    {.id = "ShowCompanions", .caption = QT_TRANSLATE_NOOP("Commands", "显示翻译和拼音"), .menu = "ViewMenu",
+     .checked = kCompanionsShown},
 
     // 设置
     {.kind = kSubmenu, .id = "SettingsMenu", .caption = QT_TRANSLATE_NOOP("Commands", "设置(&S)")},

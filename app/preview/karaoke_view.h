@@ -7,7 +7,9 @@
 #include <optional>
 #include <vector>
 
+#include "app/translation/companion_lines.h"
 #include "lyrics/karaoke.h"
+#include "lyrics/line_pairs.h"
 #include "lyrics/lyric_lines.h"
 #include "lyrics/sync_timeline.h"
 
@@ -24,8 +26,11 @@ class KaraokeView : public QWidget {
   KaraokeView(int font_pixels, QWidget* parent);
 
   // Takes the sheet's lines; shows and runs when any has inline tags. Follow
-  // then shows the first place.
-  void Start(const lyrics::SheetLines& lines);
+  // then shows the first place. With their roles (one per line) and
+  // companions shown, the sung line has its romanization above it, a syllable
+  // over each character, and its translation below it.
+  void Start(const lyrics::SheetLines& lines, const std::vector<lyrics::LineRole>& roles = {},
+             bool companions_shown = false);
   void Stop();
   bool Running() const;
 
@@ -45,10 +50,15 @@ class KaraokeView : public QWidget {
 
  private:
   void PaintLine(QPainter& painter, const QRect& area, const QString& text, int filled_width);
+  void PaintCompanions(QPainter& painter, const QRect& sung_area, std::size_t line);
+  // Heights of the rows above and below the sung line, 0 without companions.
+  int RubyHeight() const;
+  int TranslationHeight() const;
 
   std::vector<lyrics::KaraokeLine> lines_;
   std::optional<lyrics::SyncTimeline> timeline_;
   std::vector<std::int64_t> line_times_;  // every line tag's time, sorted
+  CompanionLines companions_;
   Shown shown_;
 };
 

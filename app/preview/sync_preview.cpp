@@ -7,6 +7,9 @@
 #include "app/base/qt_compat.h"
 #include "app/preview/karaoke_view.h"
 #include "app/sheet/sheet_text.h"
+#include "app/translation/companion_list.h"
+#include "app/translation/companion_marks.h"
+#include "lyrics/line_pairs.h"
 #include "playback/transport.h"
 
 namespace app {
@@ -39,10 +42,17 @@ void SyncPreview::ShowLines() {
   for (const std::string& line : lines) items << ToQt(line);
   list_.clear();
   list_.addItems(items);
+  const std::vector<lyrics::LineRole> roles = lyrics::LineRoles(lines, MarksOf(*sheet_.document()));
+  ShowCompanionItems(list_, roles, companions_shown_);
   timeline_.emplace(lines);
-  karaoke_.Start(lines);
+  karaoke_.Start(lines, roles, companions_shown_);
   highlighted_line_.reset();
   Follow(transport_.PositionMs());
+}
+
+void SyncPreview::ShowCompanions(bool shown) {
+  companions_shown_ = shown;
+  if (On()) ShowLines();
 }
 
 // Playback goes on as it was.

@@ -12,13 +12,8 @@ namespace {
 
 constexpr qint64 kMergeWindowMs = 1000;
 
-}  // namespace
-
-MergedLineEdit::MergedLineEdit(QPlainTextEdit& editor) : editor_(editor) {}
-
-void MergedLineEdit::Replace(int line, const QString& text) {
-  QTextDocument& document = *editor_.document();
-  const QTextBlock block = document.findBlockByNumber(line);
+// Replaces only the characters of the block that differ from text.
+void ReplaceDifference(const QTextBlock& block, const QString& text) {
   const QString old_text = block.text();
   const qsizetype shorter = std::min(old_text.size(), text.size());
   qsizetype prefix = 0;
@@ -29,17 +24,32 @@ void MergedLineEdit::Replace(int line, const QString& text) {
     ++suffix;
   }
   if (prefix == shorter && old_text.size() == text.size()) return;
-
   QTextCursor cursor(block);
   cursor.setPosition(block.position() + static_cast<int>(prefix));
   cursor.setPosition(block.position() + static_cast<int>(old_text.size() - suffix), QTextCursor::KeepAnchor);
-  if (JoinsLastEdit(line)) {
-    cursor.joinPreviousEditBlock();
-  } else {
-    cursor.beginEditBlock();
-  }
   cursor.insertText(text.mid(prefix, text.size() - prefix - suffix));
-  cursor.endEditBlock();
+}
+
+}  // namespace
+
+MergedLineEdit::MergedLineEdit(QPlainTextEdit& editor) : editor_(editor) {}
+
+void MergedLineEdit::Replace(int line, const QString& text) { Replace(line, QStringList{text}); }
+
+void MergedLineEdit::Replace(int line, const QStringList& texts) {
+  QTextDocument& document = *editor_.document();
+  QTextCursor step(&document);
+  if (JoinsLastEdit(line)) {
+    step.joinPreviousEditBlock();
+  } else {
+    step.beginEditBlock();
+  }
+  QTextBlock block = document.findBlockByNumber(line);
+  for (const QString& text : texts) {
+    ReplaceDifference(block, text);
+    block = block.next();
+  }
+  step.endEditBlock();
 
   last_line_ = line;
   last_revision_ = document.revision();

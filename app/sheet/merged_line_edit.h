@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QString>
+#include <QStringList>
 
 class QPlainTextEdit;
 
@@ -18,6 +19,8 @@ class MergedLineEdit {
   // Only the characters that differ are replaced, so the caret keeps its line
   // and its place in the text around them.
   void Replace(int line, const QString& text);
+  // The lines from line on, as one step: a line and its companions.
+  void Replace(int line, const QStringList& texts);
 
  private:
   bool JoinsLastEdit(int line) const;

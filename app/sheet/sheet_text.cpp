@@ -11,8 +11,9 @@
 
 namespace app {
 
-lyrics::SheetLines SheetLinesOf(const QPlainTextEdit& editor) {
-  const QTextDocument& document = *editor.document();
+lyrics::SheetLines SheetLinesOf(const QPlainTextEdit& editor) { return SheetLinesOf(*editor.document()); }
+
+lyrics::SheetLines SheetLinesOf(const QTextDocument& document) {
   lyrics::SheetLines lines;
   lines.reserve(static_cast<std::size_t>(document.blockCount()));
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {

@@ -5,6 +5,7 @@
 #include "lyrics/lyric_lines.h"
 
 class QPlainTextEdit;
+class QTextDocument;
 
 namespace app {
 
@@ -13,6 +14,7 @@ namespace app {
 
 // The lines as the document holds them (no character is rewritten on the way).
 lyrics::SheetLines SheetLinesOf(const QPlainTextEdit& editor);
+lyrics::SheetLines SheetLinesOf(const QTextDocument& document);
 
 // The lines joined by "\n".
 QString SheetText(const QPlainTextEdit& editor);

@@ -17,6 +17,8 @@
 #include "app/sheet/sheet_text.h"
 #include "app/timing/stamp_clock.h"
 #include "app/timing/word_mode.h"
+#include "app/translation/companion_marks.h"
+#include "app/translation/paired_sheet.h"
 #include "lyrics/clock_text.h"
 #include "lyrics/tag_commands.h"
 #include "lyrics/tag_timing.h"
@@ -46,6 +48,13 @@ std::pair<int, int> LinesToShift(const QTextCursor& caret, ShiftScope scope, int
   return {first, last.blockNumber() + (ends_before_last ? 0 : 1)};
 }
 
+// The lines [first, end) widened to whole groups: a pair shifts as one.
+std::pair<int, int> WholeGroups(const QTextDocument& document, std::pair<int, int> lines) {
+  if (lines.first >= lines.second) return lines;
+  return {static_cast<int>(GroupOfLine(document, lines.first).first),
+          static_cast<int>(GroupOfLine(document, lines.second - 1).end)};
+}
+
 }  // namespace
 
 TimingTools::TimingTools(QPlainTextEdit& sheet, playback::Transport& transport,
@@ -72,14 +81,21 @@ void TimingTools::Nudge(std::int64_t delta_ms) {
     if (moved_ms && transport_.MusicChosen()) transport_.PlayFromMs(std::max<std::int64_t>(*moved_ms - kReplayLeadMs, 0));
     return;
   }
-  const int line = sheet_.textCursor().blockNumber();
+  // A pair moves as one: the original's tags, copied to its companions.
+  const QTextDocument& document = *sheet_.document();
+  const lyrics::LineGroup group = GroupOfLine(document, sheet_.textCursor().blockNumber());
+  const int line = static_cast<int>(group.first);
   const std::optional<std::string> nudged =
-      lyrics::NudgedLine(FromQt(sheet_.document()->findBlockByNumber(line).text()), delta_ms);
+      lyrics::NudgedLine(FromQt(document.findBlockByNumber(line).text()), delta_ms);
   if (!nudged) {
     ShowStatus(tr("本行没有时间标签，无法微调"));
     return;
   }
-  nudges_.Replace(line, ToQt(*nudged));
+  QStringList texts{ToQt(*nudged)};
+  for (int companion = line + 1; companion < static_cast<int>(group.end); ++companion) {
+    texts << ToQt(WithTagsOf(*nudged, FromQt(document.findBlockByNumber(companion).text())));
+  }
+  nudges_.Replace(line, texts);
   if (transport_.MusicChosen()) PlayFromLine(ToQt(*nudged), kReplayLeadMs);
 }
 
@@ -96,7 +112,8 @@ void TimingTools::ReStamp() {
   const std::optional<std::int64_t> stamp_ms = stamp_clock_.StampMsNow();
   {
     PlainTextSheet sheet(sheet_);
-    lyrics::RestampTag(sheet, stamp_ms.has_value(), stamp_ms ? lyrics::ClockText(*stamp_ms) : std::string());
+    PairedSheet pairs(sheet, *sheet_.document());
+    lyrics::RestampTag(pairs, stamp_ms.has_value(), stamp_ms ? lyrics::ClockText(*stamp_ms) : std::string());
   }
   if (stamp_ms && sheet_.isVisibleTo(sheet_.window())) sheet_.setFocus();
 }
@@ -107,7 +124,8 @@ void TimingTools::ShiftTimes() {
   if (!shift) return;
   const lyrics::SheetLines before = SheetLinesOf(sheet_);
   lyrics::SheetLines after = before;
-  const auto [first, end] = LinesToShift(caret, shift->scope, static_cast<int>(after.size()));
+  const auto [first, end] =
+      WholeGroups(*sheet_.document(), LinesToShift(caret, shift->scope, static_cast<int>(after.size())));
   const lyrics::ShiftStops stops =
       lyrics::ShiftTimes(std::span(after).subspan(first, end - first), shift->delta_ms);
   ReplaceChangedLines(sheet_, before, after);
@@ -122,12 +140,22 @@ void TimingTools::ShiftTimes() {
 
 void TimingTools::SortByTime() {
   const lyrics::SheetLines before = SheetLinesOf(sheet_);
-  lyrics::SheetLines after = before;
-  if (!lyrics::SortByTime(after)) {
+  const std::optional<std::vector<std::size_t>> order = lyrics::TimeOrder(before);
+  if (!order) {
     ShowStatus(tr("各行已按时间排好"));
     return;
   }
-  ReplaceChangedLines(sheet_, before, after);
+  // A line's mark moves with it, which keeps an untimed companion a companion.
+  const lyrics::CompanionMarks marks = MarksOf(*sheet_.document());
+  lyrics::SheetLines after;
+  lyrics::CompanionMarks sorted_marks;
+  after.reserve(before.size());
+  sorted_marks.reserve(before.size());
+  for (const std::size_t line : *order) {
+    after.push_back(before[line]);
+    sorted_marks.push_back(marks[line]);
+  }
+  ChangeMarked(*sheet_.document(), [&] { ReplaceChangedLines(sheet_, before, after); }, sorted_marks);
 }
 
 void TimingTools::PlayFromLine(const QString& line, std::int64_t lead_ms) {

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "app/base/qt_compat.h"
+#include "app/translation/companion_marks.h"
+#include "app/translation/paired_sheet.h"
 #include "lyrics/clock_text.h"
 #include "lyrics/time_tag.h"
 #include "lyrics/word_timing.h"
@@ -56,6 +58,11 @@ void WordMode::SetFileSyntax(lyrics::InlineSyntax syntax) {
 
 void WordMode::Stamp(std::optional<std::int64_t> ms) {
   if (!ms) return;
+  // A companion keeps the line time only: its original's units are stamped.
+  const lyrics::LineGroup group = GroupOfLine(*sheet_.document(), sheet_.textCursor().blockNumber());
+  if (static_cast<int>(group.first) != sheet_.textCursor().blockNumber()) {
+    sheet_.setTextCursor(QTextCursor(sheet_.document()->findBlockByNumber(static_cast<int>(group.first))));
+  }
   const CaretLine line = CaretLineOf(sheet_);
   const lyrics::WordStep step = lyrics::NextWordStep(line.text, syntax_, line.caret);
   const std::optional<lyrics::EditedLine> stamped = lyrics::StampWord(line.text, syntax_, line.caret, *ms);
@@ -67,9 +74,10 @@ void WordMode::Stamp(std::optional<std::int64_t> ms) {
     ReplaceCaretLine(lyrics::StampedLine(line.text, lyrics::ClockText(*ms)), line.text.size());
   }
   if (step.kind == lyrics::WordStep::Kind::kStampUnit) return;
-  // The line is done: on to the next one.
+  // The line is done: on to the next one, past its companions.
   QTextCursor caret = sheet_.textCursor();
-  if (caret.block().next().isValid()) caret.setPosition(caret.block().next().position());
+  const QTextBlock next = sheet_.document()->findBlockByNumber(static_cast<int>(group.end));
+  if (next.isValid()) caret.setPosition(next.position());
   sheet_.setTextCursor(caret);
 }
 
@@ -106,13 +114,24 @@ std::optional<std::pair<int, int>> WordMode::NextUnitInCaretLine() const {
   return std::pair{CharactersBefore(line.text, step.offset), CharactersBefore(line.text, step.offset + step.length)};
 }
 
-// One undo step; the caret is placed by bytes into the new line.
+// One undo step, the companions given the line's tags; the caret is placed by
+// bytes into the new line.
 void WordMode::ReplaceCaretLine(const std::string& line, std::size_t caret) {
   const QTextBlock block = sheet_.textCursor().block();
+  const lyrics::LineGroup group = GroupOfLine(*sheet_.document(), block.blockNumber());
+  const bool is_original = static_cast<int>(group.first) == block.blockNumber();
+  if (is_original) MarkGroup(*sheet_.document(), group);
   QTextCursor cursor(block);
   cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
   cursor.beginEditBlock();
   cursor.insertText(ToQt(line));
+  for (QTextBlock companion = block.next();
+       is_original && companion.isValid() && companion.blockNumber() < static_cast<int>(group.end);
+       companion = companion.next()) {
+    QTextCursor rewrite(companion);
+    rewrite.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    rewrite.insertText(ToQt(WithTagsOf(line, FromQt(companion.text()))));
+  }
   cursor.endEditBlock();
   cursor.setPosition(block.position() + CharactersBefore(line, caret));
   sheet_.setTextCursor(cursor);

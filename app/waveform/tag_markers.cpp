@@ -4,8 +4,10 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <string>
 
 #include "app/base/qt_compat.h"
+#include "lyrics/line_pairs.h"
 #include "lyrics/tag_positions.h"
 
 namespace app {
@@ -64,7 +66,10 @@ const QString& TagMarkers::Label(int line) const {
 // tells how many old lines they replace.
 void TagMarkers::ReadChange(int position, int chars_added) {
   const int first = LineAt(document_, position);
-  const int new_count = LineAt(document_, position + chars_added) - first + 1;
+  // The line below is read again too: whether it is a companion of the
+  // changed line may have changed with it.
+  const int new_count =
+      std::min(LineAt(document_, position + chars_added) - first + 2, document_.blockCount() - first);
   const int line_delta = document_.blockCount() - static_cast<int>(labels_.size());
   const int old_count = new_count - line_delta;
   if (old_count < 1 || first + old_count > static_cast<int>(labels_.size())) {
@@ -92,13 +97,23 @@ void TagMarkers::ReadAll() {
 
 void TagMarkers::ReadLines(int first, int count, std::vector<TagMarker>& markers) {
   QTextBlock block = document_.findBlockByNumber(first);
+  std::string above = block.previous().isValid() ? FromQt(block.previous().text()) : std::string();
   for (int line = first; line < first + count && block.isValid(); ++line, block = block.next()) {
     QString& label = labels_[static_cast<std::size_t>(line)];
     label.clear();
     const QString text = block.text();
     // Only a line with a bracket can hold a tag: the rest are not converted.
-    if (!text.contains(QLatin1Char('[')) && !text.contains(QLatin1Char('<'))) continue;
-    const lyrics::LineTagPositions tags = lyrics::TagPositionsOf(FromQt(text));
+    if (!text.contains(QLatin1Char('[')) && !text.contains(QLatin1Char('<'))) {
+      above.clear();
+      continue;
+    }
+    std::string words = FromQt(text);
+    // A translation or romanization at its line's time moves with that line:
+    // no markers or label of its own.
+    const bool companion = lyrics::IsTimedCompanion(above, words);
+    above = std::move(words);
+    if (companion) continue;
+    const lyrics::LineTagPositions tags = lyrics::TagPositionsOf(above);
     for (std::size_t i = 0; i < tags.line_tags.size(); ++i) {
       markers.push_back({tags.line_tags[i].time_ms, line, static_cast<int>(i), MarkerKind::kLineTag});
     }

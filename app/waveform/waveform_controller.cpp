@@ -10,6 +10,7 @@
 #include "app/commands/command_guard.h"
 #include "app/player/playback_clock.h"
 #include "app/sheet/plain_text_sheet.h"
+#include "app/translation/paired_sheet.h"
 #include "app/waveform/song_analysis_controller.h"
 #include "app/waveform/tag_markers.h"
 #include "app/waveform/waveform_view.h"
@@ -102,8 +103,9 @@ void WaveformController::Retime(const TagMarker& marker, std::int64_t time_ms) {
 // tags are read again, and a tag that is gone is left alone.
 bool WaveformController::RetimeInSheet(const TagMarker& marker, std::int64_t time_ms) {
   PlainTextSheet sheet(sheet_);
-  if (marker.line >= sheet.LineCount()) return false;
-  sheet.ReplaceLine(marker.line, RetimedLine(sheet.Line(marker.line), marker, time_ms));
+  PairedSheet pairs(sheet, *sheet_.document());
+  if (marker.line >= pairs.LineCount()) return false;
+  pairs.ReplaceLine(marker.line, RetimedLine(pairs.Line(marker.line), marker, time_ms));
   return true;
 }
 

@@ -1,0 +1,32 @@
+#include "app/translation/companion_list.h"
+
+#include <QListWidget>
+
+#include <algorithm>
+
+namespace app {
+namespace {
+
+constexpr double kCompanionScale = 0.8;
+const QColor kCompanionColour(0x60, 0x60, 0x60);
+
+}  // namespace
+
+void ShowCompanionItems(QListWidget& list, const std::vector<lyrics::LineRole>& roles, bool shown) {
+  // The window's fonts are sized in pixels.
+  QFont smaller = list.font();
+  if (smaller.pixelSize() > 0) {
+    smaller.setPixelSize(std::max(1, static_cast<int>(smaller.pixelSize() * kCompanionScale)));
+  } else {
+    smaller.setPointSizeF(smaller.pointSizeF() * kCompanionScale);
+  }
+  for (int row = 0; row < list.count() && static_cast<std::size_t>(row) < roles.size(); ++row) {
+    if (!lyrics::IsCompanion(roles[static_cast<std::size_t>(row)])) continue;
+    QListWidgetItem* item = list.item(row);
+    item->setFont(smaller);
+    item->setForeground(kCompanionColour);
+    item->setHidden(!shown);
+  }
+}
+
+}  // namespace app
