@@ -351,6 +351,22 @@
         <source>显示行号</source>
         <translation>Show Line Numbers</translation>
     </message>
+    <message>
+        <source>粘贴翻译…</source>
+        <translation>Paste Translation…</translation>
+    </message>
+    <message>
+        <source>删除翻译</source>
+        <translation>Remove Translation</translation>
+    </message>
+    <message>
+        <source>生成拼音</source>
+        <translation>Add Romanization</translation>
+    </message>
+    <message>
+        <source>显示翻译和拼音</source>
+        <translation>Show Translations and Romanization</translation>
+    </message>
 </context>
 <context>
     <name>CoreText</name>
@@ -1098,6 +1114,17 @@ Press F2 or Space the moment you hear each one.</translation>
     </message>
 </context>
 <context>
+    <name>app::PasteTranslationDialog</name>
+    <message>
+        <source>粘贴翻译</source>
+        <translation>Paste Translation</translation>
+    </message>
+    <message>
+        <source>每行歌词一行翻译，按顺序配对；空行不计。</source>
+        <translation>One translated line per lyric line, paired in order; blank lines do not count.</translation>
+    </message>
+</context>
+<context>
     <name>app::PlayerTexts</name>
     <message>
         <source>暂停&amp;G</source>
@@ -1137,6 +1164,33 @@ Press F2 or Space the moment you hear each one.</translation>
     <message>
         <source>“%1”已不存在，已从最近打开的列表中移除。</source>
         <translation>“%1” no longer exists and has left the recent files.</translation>
+    </message>
+</context>
+<context>
+    <name>app::RomanizationDialog</name>
+    <message>
+        <source>声调符号 (nǐ hǎo)</source>
+        <translation>Tone marks (nǐ hǎo)</translation>
+    </message>
+    <message>
+        <source>声调数字 (ni3 hao3)</source>
+        <translation>Tone numbers (ni3 hao3)</translation>
+    </message>
+    <message>
+        <source>不标声调 (ni hao)</source>
+        <translation>No tones (ni hao)</translation>
+    </message>
+    <message>
+        <source>重新生成已有的拼音行（会覆盖手动修改）</source>
+        <translation>Make existing romanization lines anew (overwrites your corrections)</translation>
+    </message>
+    <message>
+        <source>生成拼音</source>
+        <translation>Add Romanization</translation>
+    </message>
+    <message>
+        <source>声调</source>
+        <translation>Tones</translation>
     </message>
 </context>
 <context>
@@ -1286,6 +1340,67 @@ Replace it with the lyrics’ fields? No keeps the song’s.</translation>
             <numerusform>%n tag cannot go past %1 and stopped there</numerusform>
             <numerusform>%n tags cannot go past %1 and stopped there</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>app::TranslationCommands</name>
+    <message>
+        <source>粘贴的内容里没有翻译行。</source>
+        <translation>The pasted text has no translated lines.</translation>
+    </message>
+    <message>
+        <source>歌词里没有可以配对的歌词行。</source>
+        <translation>The sheet has no lyric lines to pair with.</translation>
+    </message>
+    <message>
+        <source>歌词有 %1 行，翻译有 %2 行，行数不同，歌词未改动。
+两边从这里开始对不上：歌词第 %3 行，翻译第 %4 行。</source>
+        <translation>The lyrics have %1 lines and the translation %2: the counts differ, so the lyrics are unchanged.
+They part here: lyric line %3, translation line %4.</translation>
+    </message>
+    <message>
+        <source>没有翻译行</source>
+        <translation>No translated lines</translation>
+    </message>
+    <message numerus="yes">
+        <source>删除了 %n 行翻译</source>
+        <translation>
+            <numerusform>Removed %n translated line</numerusform>
+            <numerusform>Removed %n translated lines</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>每行都已有拼音；要重新生成，请勾选“重新生成已有的拼音行”</source>
+        <translation>Every line has its romanization; to make them anew, tick “Make existing romanization lines anew”</translation>
+    </message>
+    <message>
+        <source>没有需要拼音的歌词行</source>
+        <translation>No lyric line needs romanization</translation>
+    </message>
+    <message numerus="yes">
+        <source>生成了 %n 行拼音</source>
+        <translation>
+            <numerusform>Added %n romanization line</numerusform>
+            <numerusform>Added %n romanization lines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>，保留了 %n 行已有的拼音</source>
+        <translation>
+            <numerusform>, kept %n existing one</numerusform>
+            <numerusform>, kept %n existing ones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>；%n 行里的汉字读音需要手动填写</source>
+        <translation>
+            <numerusform>; %n line still holds kanji to spell by hand</numerusform>
+            <numerusform>; %n lines still hold kanji to spell by hand</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ICU 缺少音译规则“%1”（%2），无法生成拼音。</source>
+        <translation>ICU lacks the transliterator “%1” (%2), so no romanization can be made.</translation>
     </message>
 </context>
 <context>

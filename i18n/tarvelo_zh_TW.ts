@@ -351,6 +351,22 @@
         <source>显示行号</source>
         <translation>顯示行號</translation>
     </message>
+    <message>
+        <source>粘贴翻译…</source>
+        <translation>貼上翻譯…</translation>
+    </message>
+    <message>
+        <source>删除翻译</source>
+        <translation>刪除翻譯</translation>
+    </message>
+    <message>
+        <source>生成拼音</source>
+        <translation>產生拼音</translation>
+    </message>
+    <message>
+        <source>显示翻译和拼音</source>
+        <translation>顯示翻譯和拼音</translation>
+    </message>
 </context>
 <context>
     <name>CoreText</name>
@@ -1097,6 +1113,17 @@
     </message>
 </context>
 <context>
+    <name>app::PasteTranslationDialog</name>
+    <message>
+        <source>粘贴翻译</source>
+        <translation>貼上翻譯</translation>
+    </message>
+    <message>
+        <source>每行歌词一行翻译，按顺序配对；空行不计。</source>
+        <translation>每行歌詞一行翻譯，依順序配對；空行不計。</translation>
+    </message>
+</context>
+<context>
     <name>app::PlayerTexts</name>
     <message>
         <source>暂停&amp;G</source>
@@ -1136,6 +1163,33 @@
     <message>
         <source>“%1”已不存在，已从最近打开的列表中移除。</source>
         <translation>「%1」已不存在，已從最近開啟的清單中移除。</translation>
+    </message>
+</context>
+<context>
+    <name>app::RomanizationDialog</name>
+    <message>
+        <source>声调符号 (nǐ hǎo)</source>
+        <translation>聲調符號 (nǐ hǎo)</translation>
+    </message>
+    <message>
+        <source>声调数字 (ni3 hao3)</source>
+        <translation>聲調數字 (ni3 hao3)</translation>
+    </message>
+    <message>
+        <source>不标声调 (ni hao)</source>
+        <translation>不標聲調 (ni hao)</translation>
+    </message>
+    <message>
+        <source>重新生成已有的拼音行（会覆盖手动修改）</source>
+        <translation>重新產生已有的拼音行（會覆蓋手動修改）</translation>
+    </message>
+    <message>
+        <source>生成拼音</source>
+        <translation>產生拼音</translation>
+    </message>
+    <message>
+        <source>声调</source>
+        <translation>聲調</translation>
     </message>
 </context>
 <context>
@@ -1283,6 +1337,63 @@
         <translation>
             <numerusform>%n 個標籤不能晚於 %1，已停在 %1</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>app::TranslationCommands</name>
+    <message>
+        <source>粘贴的内容里没有翻译行。</source>
+        <translation>貼上的內容裡沒有翻譯行。</translation>
+    </message>
+    <message>
+        <source>歌词里没有可以配对的歌词行。</source>
+        <translation>歌詞裡沒有可以配對的歌詞行。</translation>
+    </message>
+    <message>
+        <source>歌词有 %1 行，翻译有 %2 行，行数不同，歌词未改动。
+两边从这里开始对不上：歌词第 %3 行，翻译第 %4 行。</source>
+        <translation>歌詞有 %1 行，翻譯有 %2 行，行數不同，歌詞未改動。
+兩邊從這裡開始對不上：歌詞第 %3 行，翻譯第 %4 行。</translation>
+    </message>
+    <message>
+        <source>没有翻译行</source>
+        <translation>沒有翻譯行</translation>
+    </message>
+    <message numerus="yes">
+        <source>删除了 %n 行翻译</source>
+        <translation>
+            <numerusform>刪除了 %n 行翻譯</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>每行都已有拼音；要重新生成，请勾选“重新生成已有的拼音行”</source>
+        <translation>每行都已有拼音；要重新產生，請勾選「重新產生已有的拼音行」</translation>
+    </message>
+    <message>
+        <source>没有需要拼音的歌词行</source>
+        <translation>沒有需要拼音的歌詞行</translation>
+    </message>
+    <message numerus="yes">
+        <source>生成了 %n 行拼音</source>
+        <translation>
+            <numerusform>產生了 %n 行拼音</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>，保留了 %n 行已有的拼音</source>
+        <translation>
+            <numerusform>，保留了 %n 行已有的拼音</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>；%n 行里的汉字读音需要手动填写</source>
+        <translation>
+            <numerusform>；%n 行裡的漢字讀音需要手動填寫</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ICU 缺少音译规则“%1”（%2），无法生成拼音。</source>
+        <translation>ICU 缺少音譯規則「%1」（%2），無法產生拼音。</translation>
     </message>
 </context>
 <context>
