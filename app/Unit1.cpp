@@ -202,10 +202,11 @@ void TForm1::N14Click() {
 }
 
 void TForm1::N15Click() {
-  app::MarkRoles(*RichEdit1->document());  // companions stay companions without their tags
-  app::BufferedSheet sheet(*RichEdit1);
-  lyrics::ClearAllTags(sheet);
-  sheet.WriteBack();
+  app::ChangeKeepingRoles(*RichEdit1->document(), [this] {
+    app::BufferedSheet sheet(*RichEdit1);
+    lyrics::ClearAllTags(sheet);
+    sheet.WriteBack();
+  });
   FocusSheetUnlessHidden();
 }
 

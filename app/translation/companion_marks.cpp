@@ -73,8 +73,8 @@ void SetMarks(QTextDocument& document, const lyrics::CompanionMarks& marks) {
   }
 }
 
-void MarkRoles(QTextDocument& document) {
-  SetMarks(document, lyrics::LineRoles(SheetLinesOf(document), MarksOf(document)));
+void ChangeKeepingRoles(QTextDocument& document, const std::function<void()>& change) {
+  ChangeMarked(document, change, lyrics::LineRoles(SheetLinesOf(document), MarksOf(document)));
 }
 
 void MarkGroup(QTextDocument& document, const lyrics::LineGroup& group) {

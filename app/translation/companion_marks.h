@@ -27,9 +27,9 @@ void SetMarks(QTextDocument& document, const lyrics::CompanionMarks& marks);
 void ChangeMarked(QTextDocument& document, const std::function<void()>& change,
                   const lyrics::CompanionMarks& marks_after);
 
-// Marks every line as the role it has now, so that companions stay
-// companions once their tags go (Clear all tags, a loaded file retimed).
-void MarkRoles(QTextDocument& document);
+// A change of the text that keeps every line's role, made as ChangeMarked
+// makes it: companions stay companions once their tags go (Clear all tags).
+void ChangeKeepingRoles(QTextDocument& document, const std::function<void()>& change);
 
 // Marks the group's lines as the roles they have now.
 void MarkGroup(QTextDocument& document, const lyrics::LineGroup& group);

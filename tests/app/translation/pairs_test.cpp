@@ -109,6 +109,16 @@ TEST_F(PairsTest, AnUndonePasteLeavesLinesAlone) {
   EXPECT_EQ(Roles(), (std::vector{kOriginal, kTranslation, kOriginal, kTranslation}));
 }
 
+// F4 leaves the pair a pair, untimed; Undo gives the tags back.
+TEST_F(PairsTest, ClearingAllTagsKeepsPairs) {
+  SetSheet("[00:01.00]君\n[00:01.00]你\n[00:01.00]kimi\n[00:02.00]次");
+  Press(Qt::Key_F4);
+  EXPECT_EQ(SheetLines(), (QStringList{"君", "你", "kimi", "次"}));
+  EXPECT_EQ(Roles(), (std::vector{kOriginal, kTranslation, kRomanization, kAlone}));
+  Action("N8")->trigger();
+  EXPECT_EQ(SheetLines(), (QStringList{"[00:01.00]君", "[00:01.00]你", "[00:01.00]kimi", "[00:02.00]次"}));
+}
+
 struct PairMove {
   const char* name;
   QString sheet;
