@@ -20,6 +20,9 @@ void ShowCompanionItems(QListWidget& list, const std::vector<lyrics::LineRole>& 
   } else {
     smaller.setPointSizeF(smaller.pointSizeF() * kCompanionScale);
   }
+  // Rows of two heights: a list of uniform rows would give every row one
+  // item's height and clip the others.
+  list.setUniformItemSizes(std::none_of(roles.begin(), roles.end(), lyrics::IsCompanion));
   for (int row = 0; row < list.count() && static_cast<std::size_t>(row) < roles.size(); ++row) {
     if (!lyrics::IsCompanion(roles[static_cast<std::size_t>(row)])) continue;
     QListWidgetItem* item = list.item(row);
