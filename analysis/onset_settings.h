@@ -11,9 +11,12 @@ struct OnsetSettings {
   // consonants' noise, not the kick below nor most of the hi-hat above.
   float low_hz = 150;
   float high_hz = 5000;
-  // How much of the side's magnitude comes off the mid's, bin by bin: 1 takes
-  // away what is panned hard to one side, 0 hears the plain mono mix.
-  float side_weight = 1;
+  // How much of the side's magnitude comes off the mid's, bin by bin: 0 hears
+  // the plain mono mix, 1 takes away what is panned hard to one side, 3 keeps
+  // only what lies within about 6 dB of the centre (a source's weaker channel
+  // at least half its stronger), where a lead voice is mixed. A drum panned
+  // partly to one side still sounds 10 dB down at 1. A mono song has no side.
+  float side_weight = 3;
   // Keep only the harmonic part of the spectrum (median across time against
   // median across frequency), which removes drum hits but keeps a held
   // consonant and a vowel.
@@ -23,6 +26,11 @@ struct OnsetSettings {
   // An onset is where the band's level leaves its floor (its lowest in the
   // 64 ms before) and climbs at least rise_db within the next 96 ms.
   float rise_db = 9;
+  // The floor is the lowest level in this many frames before (8 ms each).
+  // A shorter floor lets a word sung just after a drum hit rise from the
+  // hit's tail, but lets more of the song's swells pass for onsets: the
+  // accuracy bench keeps 64 ms.
+  int floor_frames = 8;
 
   // Choosing among onsets near a stamp: the most voice-like, weighed by
   // distance (false: the nearest one, as before).
@@ -30,9 +38,17 @@ struct OnsetSettings {
   // How much a following rise in pitch confidence adds to an onset's
   // strength when it is weighed: 0 counts strength alone.
   float voicing_weight = 0;
+  // The weighed voice-likeness (strength times distance weight) an onset
+  // needs to take the stamp: a typical onset (strength 1) anywhere in the
+  // window, a weak one only near the stamp. A weak onset far out is as
+  // likely another sound as the stamp's, and the stamp is better left alone.
+  float least_weight = 0.2F;
   // The window and the distance weight scale with the user's spread of
   // stamps from calibration, in song time (so half as wide at 0.5x).
-  double window_per_spread = 2.0;
+  // 1.75 spreads hold 92% of a user's stamps: narrower, and the stamps
+  // farthest out miss even a clean onset; wider, and a stamp reaches more of
+  // the neighbouring sounds than of its own.
+  double window_per_spread = 1.75;
   std::int64_t min_window_ms = 40;
   std::int64_t max_window_ms = 150;
   // The spread assumed before any calibration measured one.

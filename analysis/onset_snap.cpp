@@ -20,7 +20,8 @@ std::int64_t Nearest(std::int64_t time_ms, std::span<const Onset> near) {
 std::int64_t MostVoiceLike(std::int64_t time_ms, std::span<const Onset> near, const SnapWindow& window,
                            const OnsetSettings& settings) {
   std::int64_t best = time_ms;
-  double best_score = -1;
+  // Below the least weight the stamp stays where it is.
+  double best_score = settings.least_weight;
   for (const Onset& onset : near) {
     const double distance = static_cast<double>(onset.ms - time_ms) / window.deviation_ms;
     const double voice = onset.strength * (1 - settings.voicing_weight + settings.voicing_weight * onset.voicing);

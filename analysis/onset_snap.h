@@ -22,10 +22,11 @@ SnapWindow WindowFor(const OnsetSettings& settings, std::int64_t spread_ms, doub
 
 // The time a stamp at time_ms takes: with settings.prefer_voice, the onset
 // within the window whose voice-likeness (strength, raised by its voicing)
-// times its distance weight is greatest; otherwise the nearest onset, the
-// earlier of two equally near (stamps run late far more often than early).
-// time_ms unchanged when no onset is within reach (one exactly reach_ms away
-// counts). onsets ascending by ms.
+// times its distance weight is greatest, when that exceeds
+// settings.least_weight; otherwise the nearest onset, the earlier of two
+// equally near (stamps run late far more often than early). time_ms unchanged
+// when no onset is within reach (one exactly reach_ms away counts) or none
+// weighs enough. onsets ascending by ms.
 std::int64_t SnapToOnset(std::int64_t time_ms, std::span<const Onset> onsets, const SnapWindow& window,
                          const OnsetSettings& settings);
 

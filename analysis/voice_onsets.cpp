@@ -22,8 +22,6 @@ constexpr float kBelowLoudestDb = 30;
 // Nor does a rise to less than this, near silence, where what is left of a
 // drum hit after the harmonic split lingers.
 constexpr float kQuietestTopDb = -60;
-// The floor a rise starts from: the lowest level in the frames before.
-constexpr std::ptrdiff_t kFloorFrames = 8;
 // How long a rise may take to reach its size: a sung vowel swells over
 // 30-90 ms after its consonant.
 constexpr std::ptrdiff_t kRiseFrames = 12;
@@ -187,7 +185,7 @@ void VoiceOnsetDetector::FindRises(const std::vector<float>& levels, const std::
   const auto frames = static_cast<std::ptrdiff_t>(levels.size());
   const auto level = [&levels](std::ptrdiff_t t) { return levels[static_cast<std::size_t>(t)]; };
   for (std::ptrdiff_t t = 1; t < frames; ++t) {
-    const auto floor_from = levels.begin() + std::max<std::ptrdiff_t>(0, t - kFloorFrames);
+    const auto floor_from = levels.begin() + std::max<std::ptrdiff_t>(0, t - std::max(settings_.floor_frames, 1));
     const float floor = *std::min_element(floor_from, levels.begin() + t);
     if (level(t) < floor + kLeftFloorDb || level(t - 1) >= floor + kLeftFloorDb) continue;
     const auto top_at = std::max_element(levels.begin() + t, levels.begin() + std::min(frames, t + kRiseFrames + 1));

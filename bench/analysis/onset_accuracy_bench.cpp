@@ -18,7 +18,7 @@
 // and p95 no worse than compensation alone on every voice fixture; (a) <= 10
 // / 40 ms; (d) at most one false onset a minute; (e) within 30 ms) with the
 // lowest sum of median and p95 over the voice fixtures; when none does, one
-// quiet on (d) comes first. The table then
+// quiet on (d) comes first, then the one missing the fewest goals. The table then
 // measures analysis::OnsetSettings{}, what the app runs, and says whether it
 // is the one chosen.
 #include <algorithm>
@@ -172,14 +172,17 @@ struct Measured {
   std::vector<MedianP95> voice, compensated;  // per voice fixture, 1x then 0.5x
   double false_per_minute = 0, burst_error_ms = 0;
 
-  bool MeetsGoals() const {
-    bool met = tone.median <= 10 && tone.p95 <= 40 && false_per_minute <= kFalseOnsetsPerMinuteGoal &&
-               burst_error_ms <= kBurstErrorGoalMs;
+  // How many goals this misses: the tone fixture's, the held sounds', the
+  // bursts', and each voice fixture's median and p95 at each speed.
+  int GoalsMissed() const {
+    int missed = (tone.median > 10 || tone.p95 > 40) + (false_per_minute > kFalseOnsetsPerMinuteGoal) +
+                 (burst_error_ms > kBurstErrorGoalMs);
     for (std::size_t i = 0; i < voice.size(); ++i) {
-      met = met && voice[i].median <= 10 && voice[i].p95 <= compensated[i].p95;
+      missed += (voice[i].median > 10) + (voice[i].p95 > compensated[i].p95);
     }
-    return met;
+    return missed;
   }
+  bool MeetsGoals() const { return GoalsMissed() == 0; }
   double VoiceSum() const {
     double sum = 0;
     for (const MedianP95& v : voice) sum += v.median + v.p95;
@@ -222,7 +225,8 @@ void PrintHeader(const Fixtures& fixtures) {
 void PrintRow(const Measured& m) {
   std::printf("%-34s | %4.0f %4.0f |", m.name.c_str(), m.tone.median, m.tone.p95);
   for (const MedianP95& v : m.voice) std::printf(" %4.0f %4.0f", v.median, v.p95);
-  std::printf(" | %5.1f %5.0f %s\n", m.false_per_minute, m.burst_error_ms, m.MeetsGoals() ? "meets the goals" : "");
+  std::printf(" | %5.1f %5.0f %s\n", m.false_per_minute, m.burst_error_ms,
+              m.MeetsGoals() ? "meets the goals" : ("misses " + std::to_string(m.GoalsMissed())).c_str());
 }
 
 // Each idea in turn, each row adding one to the row before, then variations
@@ -236,8 +240,10 @@ std::vector<Measured> MeasureIdeas(const Fixtures& fixtures, const Calibration& 
   };
   add("today: aubio specdiff, nearest", kToday,
       [](const std::vector<float>& mid, const std::vector<float>&) { return DetectToday(mid); });
-  OnsetSettings s{.low_hz = 0, .high_hz = 8000, .side_weight = 0, .harmonic_only = false, .prefer_voice = false,
-                  .min_window_ms = 150, .max_window_ms = 150};
+  // Every field set, so a row means the same whatever the app's settings.
+  OnsetSettings s{.low_hz = 0, .high_hz = 8000, .side_weight = 0, .harmonic_only = false, .floor_frames = 8,
+                  .prefer_voice = false, .least_weight = 0, .window_per_spread = 2.0, .min_window_ms = 150,
+                  .max_window_ms = 150};
   add("level rise 0-8 kHz, nearest", s, VoiceDetector(s));
   s.low_hz = 150;
   s.high_hz = 5000;
@@ -250,40 +256,37 @@ std::vector<Measured> MeasureIdeas(const Fixtures& fixtures, const Calibration& 
   s.voicing_weight = 0;
   add("+ strongest, weighed by distance", s, VoiceDetector(s));
   s.min_window_ms = 40;
-  add("+ window 2.5 spreads (40-150 ms)", s, VoiceDetector(s));
-  for (const double per_spread : {2.0, 3.0}) {
+  add("+ window 2 spreads (40-150 ms)", s, VoiceDetector(s));
+  s.side_weight = 3;
+  add("+ mid less 3 sides (centre only)", s, VoiceDetector(s));
+  s.window_per_spread = 1.75;
+  add("+ window 1.75 spreads", s, VoiceDetector(s));
+  s.least_weight = 0.2F;
+  add("+ least weight 0.2", s, VoiceDetector(s));
+  const auto vary = [&](const std::string& name, const std::function<void(OnsetSettings&)>& change) {
     OnsetSettings v = s;
-    v.window_per_spread = per_spread;
-    add("  window " + std::to_string(per_spread).substr(0, 3) + " spreads", v, VoiceDetector(v));
-  }
-  for (const float weight : {0.5F, 1.0F}) {
-    OnsetSettings v = s;
-    v.voicing_weight = weight;
-    add("  pitch confidence rise, weight " + std::to_string(weight).substr(0, 3), v, VoiceDetector(v));
-  }
-  {
-    OnsetSettings v = s;
-    v.high_hz = 8000;
-    add("  band to 8 kHz", v, VoiceDetector(v));
-  }
-  for (const float rise : {6.0F, 12.0F}) {
-    OnsetSettings v = s;
-    v.rise_db = rise;
-    add("  rise " + std::to_string(rise).substr(0, 4) + " dB", v, VoiceDetector(v));
-  }
-  {
-    OnsetSettings v = s;
-    v.harmonic_frames = 9;
-    add("  time median 9 frames", v, VoiceDetector(v));
-  }
+    change(v);
+    add("  " + name, v, VoiceDetector(v));
+  };
+  vary("window 2 spreads", [](OnsetSettings& v) { v.window_per_spread = 2.0; });
+  vary("window 1.5 spreads", [](OnsetSettings& v) { v.window_per_spread = 1.5; });
+  vary("least weight 0.3", [](OnsetSettings& v) { v.least_weight = 0.3F; });
+  vary("mid less 2 sides", [](OnsetSettings& v) { v.side_weight = 2; });
+  vary("floor 32 ms before", [](OnsetSettings& v) { v.floor_frames = 4; });
+  vary("pitch confidence rise, weight 0.3", [](OnsetSettings& v) { v.voicing_weight = 0.3F; });
+  vary("band to 8 kHz", [](OnsetSettings& v) { v.high_hz = 8000; });
+  vary("rise 12 dB", [](OnsetSettings& v) { v.rise_db = 12; });
+  vary("time median 9 frames", [](OnsetSettings& v) { v.harmonic_frames = 9; });
   return rows;
 }
 
 // Goals met first; short of that, quiet on held sounds (a false onset there
-// moves a stamp for nothing), then the lowest sum over the voice fixtures.
+// moves a stamp for nothing), then the fewest goals missed, then the lowest
+// sum over the voice fixtures.
 const Measured& Best(const std::vector<Measured>& rows) {
   const auto rank = [](const Measured& m) {
-    return std::make_tuple(!m.MeetsGoals(), m.false_per_minute > kFalseOnsetsPerMinuteGoal, m.VoiceSum());
+    return std::make_tuple(!m.MeetsGoals(), m.false_per_minute > kFalseOnsetsPerMinuteGoal, m.GoalsMissed(),
+                           m.VoiceSum());
   };
   return *std::min_element(rows.begin(), rows.end(),
                            [&rank](const Measured& l, const Measured& r) { return rank(l) < rank(r); });
@@ -291,19 +294,21 @@ const Measured& Best(const std::vector<Measured>& rows) {
 
 bool SameSettings(const OnsetSettings& l, const OnsetSettings& r) {
   return std::tie(l.low_hz, l.high_hz, l.side_weight, l.harmonic_only, l.harmonic_frames, l.percussive_bins,
-                  l.rise_db, l.prefer_voice, l.voicing_weight, l.window_per_spread, l.min_window_ms,
-                  l.max_window_ms, l.default_spread_ms) ==
+                  l.rise_db, l.floor_frames, l.prefer_voice, l.voicing_weight, l.least_weight, l.window_per_spread,
+                  l.min_window_ms, l.max_window_ms, l.default_spread_ms) ==
          std::tie(r.low_hz, r.high_hz, r.side_weight, r.harmonic_only, r.harmonic_frames, r.percussive_bins,
-                  r.rise_db, r.prefer_voice, r.voicing_weight, r.window_per_spread, r.min_window_ms,
-                  r.max_window_ms, r.default_spread_ms);
+                  r.rise_db, r.floor_frames, r.prefer_voice, r.voicing_weight, r.least_weight, r.window_per_spread,
+                  r.min_window_ms, r.max_window_ms, r.default_spread_ms);
 }
 
 void PrintSettings(const char* title, const OnsetSettings& s) {
-  std::printf("%s: band %.0f-%.0f Hz, side weight %.1f, harmonic only %s (%d frames, %d bins), rise %.0f dB, "
-              "%s, voicing weight %.1f, window %.1f spreads in %lld-%lld ms\n",
+  std::printf("%s: band %.0f-%.0f Hz, side weight %.1f, harmonic only %s (%d frames, %d bins), rise %.0f dB "
+              "from a floor %d frames back, %s, voicing weight %.1f, least weight %.1f, window %.2f spreads in "
+              "%lld-%lld ms\n",
               title, static_cast<double>(s.low_hz), static_cast<double>(s.high_hz), static_cast<double>(s.side_weight),
-              s.harmonic_only ? "yes" : "no", s.harmonic_frames, s.percussive_bins, static_cast<double>(s.rise_db), s.prefer_voice ? "most voice-like" : "nearest",
-              static_cast<double>(s.voicing_weight), s.window_per_spread, static_cast<long long>(s.min_window_ms),
+              s.harmonic_only ? "yes" : "no", s.harmonic_frames, s.percussive_bins, static_cast<double>(s.rise_db),
+              s.floor_frames, s.prefer_voice ? "most voice-like" : "nearest", static_cast<double>(s.voicing_weight),
+              static_cast<double>(s.least_weight), s.window_per_spread, static_cast<long long>(s.min_window_ms),
               static_cast<long long>(s.max_window_ms));
 }
 

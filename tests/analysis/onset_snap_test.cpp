@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A kick 30 ms from the stamp loses to the voice 50 ms away; a voice onset
 // far out loses to a nearly as voice-like one close by; voicing, when it
-// counts, tips two equally strong onsets; nothing in reach leaves the stamp.
+// counts, tips two equally strong onsets; nothing in reach, or a weak onset
+// far out, leaves the stamp.
 TEST(MostVoiceLikeOnsetTest, WeighsVoiceAgainstDistance) {
   const OnsetSettings settings{.voicing_weight = 1};
   const SnapWindow window{.reach_ms = 100, .deviation_ms = 40};
@@ -63,6 +64,7 @@ TEST(MostVoiceLikeOnsetTest, WeighsVoiceAgainstDistance) {
       {"near beats far when both are voice", {{1010, 0.8F, 0.8F}, {1090, 1.0F, 0.9F}}, 1010},
       {"voicing tips equal strengths", {{980, 1.0F, 0.1F}, {1030, 1.0F, 0.9F}}, 1030},
       {"out of reach", {{880, 1.0F, 1.0F}, {1120, 1.0F, 1.0F}}, 1000},
+      {"a weak onset far out weighs too little", {{1070, 0.5F, 1.0F}}, 1000},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(SnapToOnset(1000, c.onsets, window, settings), c.snapped_ms) << c.name;
