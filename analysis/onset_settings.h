@@ -8,9 +8,11 @@ namespace analysis {
 // bench/analysis_onset_accuracy_bench measures and chooses, field by field.
 struct OnsetSettings {
   // The onset function hears this band of the voice: its fundamental and the
-  // consonants' noise, not the kick below nor most of the hi-hat above.
+  // consonants' noise, not the kick below. The hiss of s, sh and x lies
+  // mostly at 4-8 kHz, so the band goes to the top the analysis holds; the
+  // hi-hat up there goes with the harmonic split.
   float low_hz = 150;
-  float high_hz = 5000;
+  float high_hz = 8000;
   // How much of the side's magnitude comes off the mid's, bin by bin: 0 hears
   // the plain mono mix, 1 takes away what is panned hard to one side, 3 keeps
   // only what lies within about 6 dB of the centre (a source's weaker channel

@@ -39,7 +39,8 @@ class OnsetSnapping : public QObject {
 
   // Whether snapping is on before the user chose: on once the accuracy
   // bench's voice fixtures all meet their goals with the app's settings; the
-  // stereo mix and the sung phrases do not yet.
+  // spoken syllables over a beat, the consonant-initial ones and the sung
+  // phrases do not yet.
   static constexpr bool kOnByDefault = false;
 
   // The onsets of the song loaded, ascending; empty while none are known.

@@ -263,6 +263,8 @@ std::vector<Measured> MeasureIdeas(const Fixtures& fixtures, const Calibration& 
   add("+ window 1.75 spreads", s, VoiceDetector(s));
   s.least_weight = 0.2F;
   add("+ least weight 0.2", s, VoiceDetector(s));
+  s.high_hz = 8000;
+  add("+ band to 8 kHz", s, VoiceDetector(s));
   const auto vary = [&](const std::string& name, const std::function<void(OnsetSettings&)>& change) {
     OnsetSettings v = s;
     change(v);
@@ -274,7 +276,7 @@ std::vector<Measured> MeasureIdeas(const Fixtures& fixtures, const Calibration& 
   vary("mid less 2 sides", [](OnsetSettings& v) { v.side_weight = 2; });
   vary("floor 32 ms before", [](OnsetSettings& v) { v.floor_frames = 4; });
   vary("pitch confidence rise, weight 0.3", [](OnsetSettings& v) { v.voicing_weight = 0.3F; });
-  vary("band to 8 kHz", [](OnsetSettings& v) { v.high_hz = 8000; });
+  vary("band to 5 kHz", [](OnsetSettings& v) { v.high_hz = 5000; });
   vary("rise 12 dB", [](OnsetSettings& v) { v.rise_db = 12; });
   vary("time median 9 frames", [](OnsetSettings& v) { v.harmonic_frames = 9; });
   return rows;

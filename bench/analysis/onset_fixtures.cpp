@@ -43,7 +43,9 @@ Samples Speak(const fs::path& dir, const std::string& text, const std::string& n
   const fs::path spoken = dir / (name + ".wav");
   const fs::path resampled = dir / (name + "_16k.wav");
   RunTool("espeak-ng -v cmn " + options + " -w '" + spoken.string() + "' '" + text + "'");
-  RunTool("sox '" + spoken.string() + "' -r " + std::to_string(kRate) + " -c 1 -b 16 '" + resampled.string() +
+  // -D: no dither, whose noise differs from run to run and moves a soft
+  // consonant's start by a frame, so two runs of the bench disagree.
+  RunTool("sox -D '" + spoken.string() + "' -r " + std::to_string(kRate) + " -c 1 -b 16 '" + resampled.string() +
       "' norm -6");
   return ReadWav(resampled);
 }
