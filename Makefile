@@ -34,10 +34,10 @@ deb: deps
 	cd $(DEB_BUILD)/tarvelo && dpkg-buildpackage -b -uc -us
 	ls -l $(DEB_BUILD)/*.deb
 
-# The lyrics core runs a second time under AddressSanitizer and UBSan.
+# Every test runs a second time under AddressSanitizer and UBSan: the core, the
+# player, the analysis and the window.
 test: build
-	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARVELO_LYRICS_ONLY=ON \
-	  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all"
+	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARVELO_SANITIZED=ON $(CMAKE_FLAGS)
 	cmake --build $(SAN_BUILD)
 	cd $(BUILD) && ctest --output-on-failure --timeout 300
 	cd $(SAN_BUILD) && ctest --output-on-failure --timeout 300
