@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <string_view>
 #include <utility>
 
 namespace lyrics {
@@ -26,6 +28,17 @@ class FileDescriptor {
   int get() const { return fd_; }
   bool IsOpen() const { return fd_ >= 0; }
   bool Close() { return ::close(std::exchange(fd_, -1)) == 0; }
+
+  // Every byte, however many calls it takes; false with errno set on failure.
+  bool WriteAll(std::string_view bytes) const {
+    while (!bytes.empty()) {
+      const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+      if (written < 0 && errno == EINTR) continue;
+      if (written < 0) return false;
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+  }
 
  private:
   int fd_ = -1;

@@ -13,24 +13,14 @@ namespace {
 // 0666 so that the umask decides a new file's permissions, as for any other.
 constexpr mode_t kNewFileMode = 0666;
 
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
 // A plain read and write loop, where the kernel cannot copy between the two files.
-bool CopyByReading(int source, int target) {
+bool CopyByReading(int source, const FileDescriptor& target) {
   char buffer[1 << 16];
   for (;;) {
     const ssize_t count = ::read(source, buffer, sizeof buffer);
     if (count < 0 && errno == EINTR) continue;
     if (count <= 0) return count == 0;
-    if (!WriteAll(target, {buffer, static_cast<std::size_t>(count)})) return false;
+    if (!target.WriteAll({buffer, static_cast<std::size_t>(count)})) return false;
   }
 }
 
@@ -57,7 +47,7 @@ ReplacementFile::~ReplacementFile() {
   if (!name_.empty()) ::unlink(name_.c_str());
 }
 
-bool ReplacementFile::Write(std::string_view bytes) { return WriteAll(file_.get(), bytes); }
+bool ReplacementFile::Write(std::string_view bytes) { return file_.WriteAll(bytes); }
 
 bool ReplacementFile::CopyFrom(int source) {
   if (::lseek(source, 0, SEEK_SET) != 0) return false;
@@ -68,7 +58,7 @@ bool ReplacementFile::CopyFrom(int source) {
     if (copied > 0) continue;
     if (errno == EINTR) continue;
     if (errno != EXDEV && errno != EINVAL && errno != EOPNOTSUPP && errno != ENOSYS) return false;
-    return CopyByReading(source, file_.get());
+    return CopyByReading(source, file_);
   }
 }
 

@@ -23,16 +23,6 @@ bool IsOwnRegularFile(const struct stat& status) {
   return S_ISREG(status.st_mode) && status.st_uid == ::geteuid();
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
 }  // namespace
 
 DraftFolder::DraftFolder(const std::filesystem::path& path) : path_(path) {
@@ -116,7 +106,7 @@ void DraftFolder::WritePrivate(const std::string& name, std::string_view bytes) 
   }
   const std::string self = "/proc/self/fd/" + std::to_string(file.get());
   const bool written =
-      file.IsOpen() && WriteAll(file.get(), bytes) && ::fsync(file.get()) == 0 &&
+      file.IsOpen() && file.WriteAll(bytes) && ::fsync(file.get()) == 0 &&
       (!unnamed || ::linkat(AT_FDCWD, self.c_str(), folder_.get(), temporary.c_str(), AT_SYMLINK_FOLLOW) == 0) &&
       ::renameat(folder_.get(), temporary.c_str(), folder_.get(), name.c_str()) == 0;
   if (written) return;
