@@ -26,8 +26,14 @@ CommandRows::CommandRows(const CommandTable& table, int columns, QWidget* parent
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);
   verticalHeader()->hide();
-  horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   horizontalHeader()->setStretchLastSection(true);
+}
+
+void CommandRows::showEvent(QShowEvent* event) {
+  QTableWidget::showEvent(event);
+  if (fitted_) return;
+  fitted_ = true;
+  resizeColumnsToContents();
 }
 
 void CommandRows::Filter(const QString& text) {

@@ -30,8 +30,14 @@ class CommandRows : public QTableWidget {
   // Shows the command's keys as they are now.
   void ShowKeys(int row);
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   const CommandTable& table_;
+  // Columns fit every row once, when first shown (with the caller's cell
+  // widgets in place), and keep that width while a filter hides rows.
+  bool fitted_ = false;
   std::vector<const CommandDefinition*> commands_;
 };
 

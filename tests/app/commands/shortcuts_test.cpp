@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include <optional>
+#include <vector>
 
 #include "app/base/settings.h"
 #include "app/commands/command_rows.h"
@@ -161,8 +162,13 @@ TEST_F(ShortcutsTest, TheKeyListShowsTheKeysAsTheyAreNow) {
     EXPECT_EQ(rows->item(row, app::CommandRows::kMenu)->text(), "编辑");
     EXPECT_EQ(rows->item(row, app::CommandRows::kKeys)->text(), "F10");
     EXPECT_EQ(rows->item(rows->RowOf("SaveInA2"), app::CommandRows::kMenu)->text(), "文件 → 另存为逐字格式…");
+    const auto widths = [rows] {
+      return std::vector<int>{rows->columnWidth(app::CommandRows::kCaption), rows->columnWidth(app::CommandRows::kMenu)};
+    };
+    const std::vector<int> unfiltered = widths();
     dialog.findChild<QLineEdit*>("Search")->setText("f10");
     for (int other = 0; other < rows->rowCount(); ++other) EXPECT_EQ(rows->isRowHidden(other), other != row);
+    EXPECT_EQ(widths(), unfiltered);  // the columns stay put while the rows narrow
   });
   Press(Qt::Key_F1);
   EXPECT_EQ(prompts_->dialogs.back(), "KeyListDialog");
