@@ -57,6 +57,7 @@
 #include "app/translation/companion_conversion.h"
 #include "app/translation/companion_marks.h"
 #include "app/translation/paired_sheet.h"
+#include "formats/lyric_file.h"
 #include "lyrics/clock_text.h"
 #include "lyrics/draft_text.h"
 #include "lyrics/error.h"
@@ -346,7 +347,7 @@ lyrics::LrcHeader TForm1::Header() const {
 void TForm1::OpenLyrics(const QString& path) {
   app::SheetFile loading;
   loading.Remember(path);
-  ShowLyrics(lyrics::LoadLyricsFile(app::ToPath(path)));
+  ShowLyrics(formats::LoadLyricFile(app::ToPath(path)));
   unsaved_->MarkSaved();
   sheet_file_ = loading;
   ShowCaption();
@@ -384,17 +385,19 @@ void TForm1::ShowLyrics(const lyrics::LoadedLyrics& loaded) {
 // close, either keeps the window open with its lyrics.
 bool TForm1::SaveSheet(lyrics::SaveVariant variant,
                        const std::function<std::string(std::string_view)>& rewrite) {
-  const std::optional<std::filesystem::path> target = app::ChooseLrcTarget(*prompts_, Header());
+  const std::optional<app::LrcTarget> target = app::ChooseLrcTarget(*prompts_, Header(), encoding_);
   return target && WriteSheet(*target, variant, rewrite);
 }
 
-bool TForm1::WriteSheet(const std::filesystem::path& target, lyrics::SaveVariant variant,
+bool TForm1::WriteSheet(const app::LrcTarget& target, lyrics::SaveVariant variant,
                         const std::function<std::string(std::string_view)>& rewrite) {
-  if (!sheet_file_.MayOverwrite(*prompts_, target)) return false;
+  if (!sheet_file_.MayOverwrite(*prompts_, target.path)) return false;
   lyrics::SheetLines lines = stand_ins_.Restore(app::SheetLinesOf(*RichEdit1));
   if (rewrite) std::transform(lines.begin(), lines.end(), lines.begin(), rewrite);
-  lyrics::SaveLrcFile(target, Header(), lines, encoding_, variant);
-  sheet_file_.Remember(app::ToQt(target.string()));
+  app::RefuseUnencodableLines(target.path, lines, target.encoding);
+  lyrics::SaveLrcFile(target.path, Header(), lines, target.encoding, variant);
+  KeepSavedEncoding(target.encoding);
+  sheet_file_.Remember(app::ToQt(target.path.string()));
   ShowCaption();
   recent_files_.Add(sheet_file_.Path());
   unsaved_->MarkSaved();
@@ -404,7 +407,7 @@ bool TForm1::WriteSheet(const std::filesystem::path& target, lyrics::SaveVariant
 // A sheet with no file of its own yet goes through the dialog, as 保存... does.
 void TForm1::SaveInPlaceClick() {
   const std::optional<std::filesystem::path> own = app::InPlaceTarget(sheet_file_);
-  if (own ? WriteSheet(*own, lyrics::SaveVariant::kPlain) : SaveSheet(lyrics::SaveVariant::kPlain)) {
+  if (own ? WriteSheet({*own, encoding_}, lyrics::SaveVariant::kPlain) : SaveSheet(lyrics::SaveVariant::kPlain)) {
     StatusBar1->showMessage(tr("已保存到 %1").arg(sheet_file_.Path()), kNoteMs);
   }
 }

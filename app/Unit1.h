@@ -48,6 +48,7 @@ class OnsetSnapping;
 class PlaybackStatus;
 class PlayerTexts;
 class KaraokeView;
+struct LrcTarget;
 class SeekBar;
 class SyncPreview;
 class SongTagCommands;
@@ -214,10 +215,12 @@ class TForm1 : public QMainWindow {
   bool SaveSheet(lyrics::SaveVariant variant,
                  const std::function<std::string(std::string_view)>& rewrite = {});
   // Writes the sheet to target, unless it changed on disk and the user keeps that.
-  bool WriteSheet(const std::filesystem::path& target, lyrics::SaveVariant variant,
+  bool WriteSheet(const app::LrcTarget& target, lyrics::SaveVariant variant,
                   const std::function<std::string(std::string_view)>& rewrite = {});
   // The word-timed sheet saved in one inline syntax, or as plain LRC.
   void SaveInSyntax(lyrics::InlineSyntax syntax);
+  // The sheet saved in this encoding is saved in it from now on (Unit1_lyric_formats.cpp).
+  void KeepSavedEncoding(lyrics::TextEncoding encoding);
   void KeepDrafts(const app::DraftKeeping& drafts);
   void OfferDraft();
   void RestoreDraft(const app::RecoveredDraft& recovered);
@@ -261,6 +264,8 @@ class TForm1 : public QMainWindow {
   // The session manager already had its answer for the sheet as it stands:
   // closing asks no more until the sheet changes.
   bool session_end_approved_ = false;
+  // Saving in GBK says once a run that many players read only UTF-8.
+  bool gbk_note_shown_ = false;
   // The window frame the last fit to the work area allowed for.
   QSize fitted_frame_;
   std::unique_ptr<app::SyncPreview> preview_;

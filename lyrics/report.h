@@ -45,6 +45,9 @@ enum class Code {
   kUnknownEncoding,          // number: the first invalid offset as UTF-8; second_number: as GB18030
   kCannotEncodeCharacter,    // name: the encoding; text: the character; number: its code point
   kCutShortLastCharacter,    // a notice: the file's last character was cut short and shows as U+FFFD
+  kLinesNotEncodable,        // name: the encoding; reasons: a kLineNotEncodable per line
+  kLineNotEncodable,         // number: the line (from 1); text: its first character the encoding cannot
+                             // hold; second_number: its code point, or -1 for a byte that is no UTF-8
 
   // Characters the editor cannot hold, as notices after a load.
   kSeparatorsOnLine,         // number: the line (from 1); reasons: one kSeparator… per character

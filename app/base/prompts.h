@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -32,8 +33,10 @@ class Prompts {
   // last by any call.
   virtual std::optional<QString> OpenFileName(const QString& title, const QString& filter) = 0;
   // The save dialog, which never asks about overwriting; nullopt when cancelled.
-  virtual std::optional<QString> SaveFileName(const QString& title, const QString& filter,
-                                              const QString& proposed_name) = 0;
+  // filter: the index into filters of the one shown first, and on return of
+  // the one the user chose.
+  virtual std::optional<QString> SaveFileName(const QString& title, const QStringList& filters,
+                                              const QString& proposed_name, int& filter) = 0;
   // A message box of the custom type with these buttons. Closing the box answers
   // Cancel.
   virtual Answer Ask(const QString& text, const std::vector<Answer>& buttons) = 0;

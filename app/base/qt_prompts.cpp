@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include "app/base/message_boxes.h"
 #include "app/base/settings.h"
 #include "app/timing/shift_times_dialog.h"
@@ -29,13 +31,17 @@ std::optional<QString> QtPrompts::OpenFileName(const QString& title, const QStri
 
 // The window asks about overwriting the name it will really write (".lrc"
 // added), so the dialog must not ask about the name typed.
-std::optional<QString> QtPrompts::SaveFileName(const QString& title, const QString& filter,
-                                               const QString& proposed_name) {
-  QString folder = settings_.LastFolder();
+std::optional<QString> QtPrompts::SaveFileName(const QString& title, const QStringList& filters,
+                                               const QString& proposed_name, int& filter) {
+  const QString folder = settings_.LastFolder();
   const QString proposed = folder.isEmpty() ? proposed_name : folder + '/' + proposed_name;
-  std::optional<QString> chosen = Chosen(QFileDialog::getSaveFileName(parent_, title, proposed, filter, nullptr,
-                                                                      QFileDialog::DontConfirmOverwrite));
-  if (chosen) RememberFolderOf(*chosen);
+  QString selected = filters.value(filter);
+  std::optional<QString> chosen = Chosen(QFileDialog::getSaveFileName(
+      parent_, title, proposed, filters.join(QStringLiteral(";;")), &selected, QFileDialog::DontConfirmOverwrite));
+  if (chosen) {
+    RememberFolderOf(*chosen);
+    filter = std::max<int>(0, static_cast<int>(filters.indexOf(selected)));
+  }
   return chosen;
 }
 

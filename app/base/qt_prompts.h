@@ -15,8 +15,8 @@ class QtPrompts : public Prompts {
   QtPrompts(QWidget* parent, Settings& settings) : parent_(parent), settings_(settings) {}
 
   std::optional<QString> OpenFileName(const QString& title, const QString& filter) override;
-  std::optional<QString> SaveFileName(const QString& title, const QString& filter,
-                                      const QString& proposed_name) override;
+  std::optional<QString> SaveFileName(const QString& title, const QStringList& filters,
+                                      const QString& proposed_name, int& filter) override;
   Answer Ask(const QString& text, const std::vector<Answer>& buttons) override;
   void Inform(const QString& text) override;
   void ShowError(const QString& text) override;

@@ -5,7 +5,10 @@
 namespace app {
 
 const QStringList& LyricExtensions() {
-  static const QStringList extensions = {QStringLiteral("txt"), QStringLiteral("lrc")};
+  // KRC is always encrypted: opening one says so, rather than naming it an unknown kind.
+  static const QStringList extensions = {QStringLiteral("txt"),  QStringLiteral("lrc"), QStringLiteral("srt"),
+                                         QStringLiteral("ass"),  QStringLiteral("ttml"), QStringLiteral("yrc"),
+                                         QStringLiteral("qrc"),  QStringLiteral("lys"), QStringLiteral("krc")};
   return extensions;
 }
 

@@ -31,6 +31,26 @@ QString NotRegularFile(const char* kind) {
   return Fill(QT_TRANSLATE_NOOP("CoreText", "是%1，不是普通文件"), {Tr(kind)});
 }
 
+// A character of the user's text, or the byte that is none.
+QString NamedCharacter(const Report& report) {
+  if (report.second_number < 0) {
+    return QStringLiteral("0x%1").arg(static_cast<unsigned char>(report.text.front()), 2, 16, QLatin1Char('0')).toUpper();
+  }
+  return QStringLiteral("“%1” (%2)").arg(ToQt(report.text), CodePointName(report.second_number));
+}
+
+// The first lines that cannot be saved, and how many there are in all.
+QString LinesNotEncodable(const Report& report) {
+  constexpr std::size_t kLinesNamed = 10;
+  QStringList lines;
+  for (std::size_t i = 0; i < std::min(report.reasons.size(), kLinesNamed); ++i) lines << CoreText(report.reasons[i]);
+  if (report.reasons.size() > kLinesNamed) {
+    lines << Fill(QT_TRANSLATE_NOOP("CoreText", "……共 %1 行"), {Number(static_cast<std::int64_t>(report.reasons.size()))});
+  }
+  return Fill(QT_TRANSLATE_NOOP("CoreText", "有些行含有 %1 编码无法保存的字符：%2"),
+              {ToQt(report.name), lines.join(Tr(QT_TRANSLATE_NOOP("CoreText", "；")))});
+}
+
 // A lyric file's reason, after the line it was found on where the report names one.
 QString OnLine(const Report& report, const QString& reason) {
   if (report.number == 0) return reason;
@@ -110,6 +130,9 @@ QString CoreText(const Report& report) {
     case Code::kCannotEncodeCharacter:
       return Fill(QT_TRANSLATE_NOOP("CoreText", "%1 无法以 %2 编码保存"),
                   {QStringLiteral("“%1” (%2)").arg(ToQt(report.text), CodePointName(report.number)), ToQt(report.name)});
+    case Code::kLinesNotEncodable: return LinesNotEncodable(report);
+    case Code::kLineNotEncodable:
+      return Fill(QT_TRANSLATE_NOOP("CoreText", "第 %1 行的%2"), {Number(report.number), NamedCharacter(report)});
     case Code::kCutShortLastCharacter:
       return Tr(QT_TRANSLATE_NOOP("CoreText", "文件的最后一个字符不完整（UTF-8 编码在字符中间截断），已显示为“�”(U+FFFD)，请检查最后一行。"));
     case Code::kSeparatorsOnLine:

@@ -18,6 +18,7 @@ class ScriptedPrompts : public app::Prompts {
  public:
   std::deque<QString> open_answers;
   std::deque<QString> save_answers;
+  std::deque<int> filter_answers;  // the save dialog's filter chosen; the one shown first when empty
   std::deque<app::Answer> ask_answers;
   std::deque<app::TimeShift> shift_answers;
   // Run in turn on the dialogs shown, while they show.
@@ -26,6 +27,8 @@ class ScriptedPrompts : public app::Prompts {
   std::vector<QString> open_titles;
   std::vector<QString> save_titles;
   std::vector<QString> proposed_names;
+  std::vector<QStringList> save_filters;
+  std::vector<int> shown_filters;  // the filter each save dialog showed first
   std::vector<QString> questions;
   std::vector<QString> informs;
   std::vector<QString> errors;
@@ -38,10 +41,16 @@ class ScriptedPrompts : public app::Prompts {
     open_titles.push_back(title);
     return Next(open_answers);
   }
-  std::optional<QString> SaveFileName(const QString& title, const QString&,
-                                      const QString& proposed_name) override {
+  std::optional<QString> SaveFileName(const QString& title, const QStringList& filters,
+                                      const QString& proposed_name, int& filter) override {
     save_titles.push_back(title);
     proposed_names.push_back(proposed_name);
+    save_filters.push_back(filters);
+    shown_filters.push_back(filter);
+    if (!filter_answers.empty()) {
+      filter = filter_answers.front();
+      filter_answers.pop_front();
+    }
     return Next(save_answers);
   }
   app::Answer Ask(const QString& text, const std::vector<app::Answer>&) override {
