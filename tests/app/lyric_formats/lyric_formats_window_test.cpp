@@ -27,7 +27,7 @@ class LyricFormatsWindow : public WindowTest {
   void Open(const char* name, const std::string& bytes) {
     WriteBytes(TempPath(name), bytes);
     prompts_->open_answers.push_back(Name(TempPath(name)));
-    form_->LRC1->trigger();
+    Action("LRC1")->trigger();
   }
 };
 
@@ -58,33 +58,37 @@ TEST_F(LyricFormatsWindow, OpenReadsEveryFormatIntoTheSheetWithItsWordTimes) {
 
 TEST_F(LyricFormatsWindow, EncryptedLyricsAreRefusedAndLeaveTheSheet) {
   SetSheet("[00:01.00]留着");
+  prompts_->ask_answers = {app::Answer::kNo, app::Answer::kNo};  // not saved first
   Open("a.krc", std::string("krc1\x38\xA5\x00\x01", 8));
   Open("b.qrc", "\x98\x25\xB0\xAC\xE3\x02\x83\x68\xE8\xFC\x6C\x01\x02");
   ASSERT_EQ(prompts_->errors.size(), 2U);
-  EXPECT_TRUE(prompts_->errors[0].contains("a.krc") && prompts_->errors[0].contains("KRC")) << prompts_->errors[0];
-  EXPECT_TRUE(prompts_->errors[1].contains("b.qrc") && prompts_->errors[1].contains("QRC")) << prompts_->errors[1];
+  EXPECT_TRUE(prompts_->errors[0].contains("a.krc") && prompts_->errors[0].contains("KRC"))
+      << prompts_->errors[0].toStdString();
+  EXPECT_TRUE(prompts_->errors[1].contains("b.qrc") && prompts_->errors[1].contains("QRC"))
+      << prompts_->errors[1].toStdString();
   EXPECT_EQ(SheetLines(), QStringList{"[00:01.00]留着"});
 }
 
 // The dialog shows the sheet's own encoding first; the one chosen is written,
 // and a GBK save says once that many players read only UTF-8.
 TEST_F(LyricFormatsWindow, SaveOffersTheEncodingsAndWritesTheOneChosen) {
-  Open("gbk.lrc", "[00:01.00]\xd2\xbb\r\n");  // 一
+  Open("gbk.lrc", "[00:01.00]\xb8\xe8\xb4\xca\r\n");  // 歌词
   prompts_->save_answers = {Name(TempPath("same")), Name(TempPath("utf16"))};
   prompts_->filter_answers = {2, 3};
-  form_->N4->trigger();
-  form_->N4->trigger();
+  Action("N4")->trigger();
+  Action("N4")->trigger();
   ASSERT_EQ(prompts_->shown_filters, (std::vector<int>{2, 2}));
   EXPECT_EQ(prompts_->save_filters[0].size(), 4);
   EXPECT_TRUE(prompts_->save_filters[0][2].contains("GB18030"));
-  EXPECT_EQ(ReadBytes(TempPath("same.lrc")), "[ti:]\r\n[ar:]\r\n[al:]\r\n[by:]\r\n[00:01.00]\xd2\xbb\r\n");
-  EXPECT_TRUE(form_->StatusBar1->currentMessage().contains("UTF-8")) << form_->StatusBar1->currentMessage();
+  EXPECT_EQ(ReadBytes(TempPath("same.lrc")), "[ti:]\r\n[ar:]\r\n[al:]\r\n[by:]\r\n[00:01.00]\xb8\xe8\xb4\xca\r\n");
+  EXPECT_TRUE(form_->StatusBar1->currentMessage().contains("UTF-8"))
+      << form_->StatusBar1->currentMessage().toStdString();
   EXPECT_EQ(ReadBytes(TempPath("utf16.lrc")).substr(0, 4), std::string("\xFF\xFE[\0", 4));
 
   form_->StatusBar1->clearMessage();
   prompts_->save_answers = {Name(TempPath("again"))};
   prompts_->filter_answers = {2};
-  form_->N4->trigger();
+  Action("N4")->trigger();
   EXPECT_EQ(prompts_->shown_filters.back(), 3);
   EXPECT_EQ(form_->StatusBar1->currentMessage(), QString());
 }
@@ -93,11 +97,11 @@ TEST_F(LyricFormatsWindow, LinesTheEncodingCannotHoldAreNamedBeforeAnythingIsWri
   SetSheet("[00:01.00]一\n[00:02.00]\xee\x9e\x8d\n[00:03.00]二\n[00:04.00]x\xee\x9e\x8e");  // U+E78D, U+E78E
   prompts_->save_answers = {Name(TempPath("gbk"))};
   prompts_->filter_answers = {2};
-  form_->N4->trigger();
+  Action("N4")->trigger();
   ASSERT_EQ(prompts_->errors.size(), 1U);
   EXPECT_TRUE(prompts_->errors[0].contains("第 2 行") && prompts_->errors[0].contains("第 4 行") &&
               prompts_->errors[0].contains("U+E78E"))
-      << prompts_->errors[0];
+      << prompts_->errors[0].toStdString();
   EXPECT_FALSE(std::filesystem::exists(TempPath("gbk.lrc")));
   EXPECT_TRUE(prompts_->informs.empty());
 }
