@@ -92,6 +92,7 @@ TForm1::TForm1(std::string audio_sink, std::unique_ptr<app::Prompts> prompts, co
   KeepDrafts(drafts);
   CreateSongTags();
   CreateTranslation();
+  CreateLyricFormats();
   RichEdit1->setFocus();
 }
 

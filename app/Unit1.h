@@ -48,6 +48,7 @@ class OnsetSnapping;
 class PlaybackStatus;
 class PlayerTexts;
 class KaraokeView;
+class LyricFormatCommands;
 struct LrcTarget;
 class SeekBar;
 class SyncPreview;
@@ -173,6 +174,15 @@ class TForm1 : public QMainWindow {
   void Q1Click();       // Contact the author
   void ReadEmbeddedLyricsClick();  // Lyrics from the song's tags
   void EmbedLyricsClick();         // Lyrics into the song's tags
+  // The other lyric formats (Unit1_lyric_formats.cpp).
+  void ExportSrtClick();
+  void ExportAssClick();
+  void ExportTtmlClick();
+  void ExportYrcClick();
+  void ExportQrcClick();
+  void ExportLysClick();
+  void CheckTimesClick();
+  void EditLineEndCapClick();
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -203,6 +213,10 @@ class TForm1 : public QMainWindow {
   // Lyrics and header fields in the song's tags (Unit1_song_tags.cpp).
   void CreateSongTags();
   void LoadSongLyrics(const lyrics::LoadedLyrics& loaded);
+  // Export, the time check and the encoding a save chose (Unit1_lyric_formats.cpp).
+  void CreateLyricFormats();
+  // The sheet saved in this encoding is saved in it from now on.
+  void KeepSavedEncoding(lyrics::TextEncoding encoding);
 
   void RunGuarded(Handler handler);
   void AnswerSessionEnd(QSessionManager& manager);
@@ -219,8 +233,6 @@ class TForm1 : public QMainWindow {
                   const std::function<std::string(std::string_view)>& rewrite = {});
   // The word-timed sheet saved in one inline syntax, or as plain LRC.
   void SaveInSyntax(lyrics::InlineSyntax syntax);
-  // The sheet saved in this encoding is saved in it from now on (Unit1_lyric_formats.cpp).
-  void KeepSavedEncoding(lyrics::TextEncoding encoding);
   void KeepDrafts(const app::DraftKeeping& drafts);
   void OfferDraft();
   void RestoreDraft(const app::RecoveredDraft& recovered);
@@ -273,4 +285,5 @@ class TForm1 : public QMainWindow {
   app::CommandTable* commands_ = nullptr;
   std::unique_ptr<app::UserKeys> user_keys_;
   app::SongTagCommands* song_tags_ = nullptr;
+  app::LyricFormatCommands* lyric_formats_ = nullptr;
 };

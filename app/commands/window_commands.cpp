@@ -35,6 +35,15 @@ constexpr std::array kCommands = std::to_array<CommandDefinition>({
     {.id = "SaveInEsLyric", .caption = QT_TRANSLATE_NOOP("Commands", "ESLyric 格式 [mm:ss.xx]…"),
      .menu = "SaveWordTimed"},
     {.id = "ExportPlainLrc", .caption = QT_TRANSLATE_NOOP("Commands", "导出普通 LRC…"), .menu = "N1"},
+    {.kind = kSubmenu, .id = "ExportAs", .caption = QT_TRANSLATE_NOOP("Commands", "导出为"), .menu = "N1"},
+    {.id = "ExportSrt", .caption = QT_TRANSLATE_NOOP("Commands", "SRT 字幕 (.srt)…"), .menu = "ExportAs"},
+    {.id = "ExportAss", .caption = QT_TRANSLATE_NOOP("Commands", "ASS 卡拉OK字幕 (.ass)…"), .menu = "ExportAs"},
+    {.id = "ExportTtml", .caption = QT_TRANSLATE_NOOP("Commands", "TTML，Apple Music 与 AMLL (.ttml)…"),
+     .menu = "ExportAs"},
+    {.id = "ExportYrc", .caption = QT_TRANSLATE_NOOP("Commands", "YRC，网易云音乐 (.yrc)…"), .menu = "ExportAs"},
+    {.id = "ExportQrc", .caption = QT_TRANSLATE_NOOP("Commands", "QRC，QQ 音乐 (.qrc)…"), .menu = "ExportAs"},
+    {.id = "ExportLys", .caption = QT_TRANSLATE_NOOP("Commands", "LYS，Lyricify Syllable (.lys)…"),
+     .menu = "ExportAs"},
     {.kind = kSeparator, .id = "SongTagsSeparator", .menu = "N1"},
     {.id = "ReadEmbeddedLyrics", .caption = QT_TRANSLATE_NOOP("Commands", "从歌曲读取歌词"), .menu = "N1"},
     {.id = "EmbedLyrics", .caption = QT_TRANSLATE_NOOP("Commands", "写入歌曲标签…"), .menu = "N1"},
@@ -77,6 +86,7 @@ constexpr std::array kCommands = std::to_array<CommandDefinition>({
     {.kind = kSeparator, .menu = "N7"},
     {.id = "ShiftTimes", .caption = QT_TRANSLATE_NOOP("Commands", "平移时间…"), .keys = "Ctrl+T", .menu = "N7"},
     {.id = "SortByTime", .caption = QT_TRANSLATE_NOOP("Commands", "按时间排序"), .menu = "N7"},
+    {.id = "CheckTimes", .caption = QT_TRANSLATE_NOOP("Commands", "检查时间"), .menu = "N7"},
     {.kind = kSeparator, .menu = "N7"},
     {.id = "PasteTranslation", .caption = QT_TRANSLATE_NOOP("Commands", "粘贴翻译…"), .menu = "N7"},
     {.id = "RemoveTranslation", .caption = QT_TRANSLATE_NOOP("Commands", "删除翻译"), .menu = "N7"},
@@ -143,6 +153,7 @@ constexpr std::array kCommands = std::to_array<CommandDefinition>({
     // 设置
     {.kind = kSubmenu, .id = "SettingsMenu", .caption = QT_TRANSLATE_NOOP("Commands", "设置(&S)")},
     {.id = "EditShortcuts", .caption = QT_TRANSLATE_NOOP("Commands", "快捷键…"), .menu = "SettingsMenu"},
+    {.id = "EditLineEndCap", .caption = QT_TRANSLATE_NOOP("Commands", "导出行尾…"), .menu = "SettingsMenu"},
 
     // 帮助
     {.kind = kSubmenu, .id = "N25", .caption = QT_TRANSLATE_NOOP("Commands", "帮助(&H)")},
