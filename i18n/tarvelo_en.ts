@@ -367,6 +367,42 @@
         <source>显示翻译和拼音</source>
         <translation>Show Translations and Romanization</translation>
     </message>
+    <message>
+        <source>导出为</source>
+        <translation>Export As</translation>
+    </message>
+    <message>
+        <source>SRT 字幕 (.srt)…</source>
+        <translation>SRT Subtitles (.srt)…</translation>
+    </message>
+    <message>
+        <source>ASS 卡拉OK字幕 (.ass)…</source>
+        <translation>ASS Karaoke Subtitles (.ass)…</translation>
+    </message>
+    <message>
+        <source>TTML，Apple Music 与 AMLL (.ttml)…</source>
+        <translation>TTML, Apple Music and AMLL (.ttml)…</translation>
+    </message>
+    <message>
+        <source>YRC，网易云音乐 (.yrc)…</source>
+        <translation>YRC, NetEase Cloud Music (.yrc)…</translation>
+    </message>
+    <message>
+        <source>QRC，QQ 音乐 (.qrc)…</source>
+        <translation>QRC, QQ Music (.qrc)…</translation>
+    </message>
+    <message>
+        <source>LYS，Lyricify Syllable (.lys)…</source>
+        <translation>LYS, Lyricify Syllable (.lys)…</translation>
+    </message>
+    <message>
+        <source>检查时间</source>
+        <translation>Check Times</translation>
+    </message>
+    <message>
+        <source>导出行尾…</source>
+        <translation>Line Ends in Exports…</translation>
+    </message>
 </context>
 <context>
     <name>CoreText</name>
@@ -622,6 +658,22 @@
         <source>文件中没有带时间的歌词</source>
         <translation>the file has no timed lyrics</translation>
     </message>
+    <message>
+        <source>……共 %1 行</source>
+        <translation>… %1 lines in all</translation>
+    </message>
+    <message>
+        <source>有些行含有 %1 编码无法保存的字符：%2</source>
+        <translation>some lines hold characters %1 cannot hold: %2</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>第 %1 行的%2</source>
+        <translation>line %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DraftOffer</name>
@@ -665,12 +717,53 @@
         <source>文件 &quot;%1&quot; 已存在。要替换它吗?</source>
         <translation>The file &quot;%1&quot; exists. Replace it?</translation>
     </message>
+    <message>
+        <source>LRC 歌词，UTF-8 (*.lrc)</source>
+        <translation>LRC lyrics, UTF-8 (*.lrc)</translation>
+    </message>
+    <message>
+        <source>LRC 歌词，UTF-8 带 BOM (*.lrc)</source>
+        <translation>LRC lyrics, UTF-8 with BOM (*.lrc)</translation>
+    </message>
+    <message>
+        <source>LRC 歌词，GB18030/GBK (*.lrc)</source>
+        <translation>LRC lyrics, GB18030/GBK (*.lrc)</translation>
+    </message>
+    <message>
+        <source>LRC 歌词，UTF-16 LE 带 BOM (*.lrc)</source>
+        <translation>LRC lyrics, UTF-16 LE with BOM (*.lrc)</translation>
+    </message>
+    <message>
+        <source>LRC 歌词，UTF-16 BE 带 BOM (*.lrc)</source>
+        <translation>LRC lyrics, UTF-16 BE with BOM (*.lrc)</translation>
+    </message>
+</context>
+<context>
+    <name>LyricExport</name>
+    <message>
+        <source>导出歌词</source>
+        <translation>Export Lyrics</translation>
+    </message>
+    <message numerus="yes">
+        <source>检查时间发现 %n 个问题（见列表）。仍然导出吗?</source>
+        <translation>
+            <numerusform>Checking the times found %n problem (see the list). Export all the same?</numerusform>
+            <numerusform>Checking the times found %n problems (see the list). Export all the same?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LyricFileCommands</name>
     <message>
         <source>无法转换为“%1”：扩展名须为 .lrc .srt .ass .ttml .yrc .qrc .lys 之一</source>
         <translation>Cannot convert to “%1”: the extension must be one of .lrc .srt .ass .ttml .yrc .qrc .lys</translation>
+    </message>
+</context>
+<context>
+    <name>LyricFormatCommands</name>
+    <message>
+        <source>歌词已导出到 %1</source>
+        <translation>Lyrics exported to %1</translation>
     </message>
 </context>
 <context>
@@ -895,6 +988,10 @@ Save anyway? Those changes will be replaced by these lyrics.</translation>
         <source>已保存到 %1</source>
         <translation>Saved to %1</translation>
     </message>
+    <message>
+        <source>已按 GBK/GB18030 保存：许多播放器（ffmpeg、mpv、网页播放器）只读 UTF-8 的 LRC。</source>
+        <translation>Saved in GBK/GB18030: many players (ffmpeg, mpv, web players) read only UTF-8 LRC.</translation>
+    </message>
 </context>
 <context>
     <name>TimeProblemText</name>
@@ -1114,6 +1211,25 @@ Press F2 or Space the moment you hear each one.</translation>
     </message>
 </context>
 <context>
+    <name>app::LineEndCapDialog</name>
+    <message>
+        <source>导出行尾</source>
+        <translation>Line Ends in Exports</translation>
+    </message>
+    <message>
+        <source> 秒</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>LRC 的行没有结束时间。导出时每行结束于下一行开始处，但最长不超过此时长；载入歌曲时，最后一行结束于歌曲结尾（同样不超过此时长）。</source>
+        <translation>LRC lines have no end time. An export ends each line where the next one starts, but no later than this after its own start; with a song loaded, the last line ends at the song&apos;s end (no later than this either).</translation>
+    </message>
+    <message>
+        <source>一行最长：</source>
+        <translation>Longest line:</translation>
+    </message>
+</context>
+<context>
     <name>app::PasteTranslationDialog</name>
     <message>
         <source>粘贴翻译</source>
@@ -1303,6 +1419,17 @@ Press F2 or Space the moment you hear each one.</translation>
         <translation>The song’s tags already hold something else:
 %1
 Replace it with the lyrics’ fields? No keeps the song’s.</translation>
+    </message>
+</context>
+<context>
+    <name>app::TimeProblemList</name>
+    <message>
+        <source>检查时间</source>
+        <translation>Check Times</translation>
+    </message>
+    <message>
+        <source>没有发现时间问题。</source>
+        <translation>No problems with the times.</translation>
     </message>
 </context>
 <context>

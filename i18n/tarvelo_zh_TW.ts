@@ -367,6 +367,42 @@
         <source>显示翻译和拼音</source>
         <translation>顯示翻譯和拼音</translation>
     </message>
+    <message>
+        <source>导出为</source>
+        <translation>匯出為</translation>
+    </message>
+    <message>
+        <source>SRT 字幕 (.srt)…</source>
+        <translation>SRT 字幕 (.srt)…</translation>
+    </message>
+    <message>
+        <source>ASS 卡拉OK字幕 (.ass)…</source>
+        <translation>ASS 卡拉OK字幕 (.ass)…</translation>
+    </message>
+    <message>
+        <source>TTML，Apple Music 与 AMLL (.ttml)…</source>
+        <translation>TTML，Apple Music 與 AMLL (.ttml)…</translation>
+    </message>
+    <message>
+        <source>YRC，网易云音乐 (.yrc)…</source>
+        <translation>YRC，網易雲音樂 (.yrc)…</translation>
+    </message>
+    <message>
+        <source>QRC，QQ 音乐 (.qrc)…</source>
+        <translation>QRC，QQ 音樂 (.qrc)…</translation>
+    </message>
+    <message>
+        <source>LYS，Lyricify Syllable (.lys)…</source>
+        <translation>LYS，Lyricify Syllable (.lys)…</translation>
+    </message>
+    <message>
+        <source>检查时间</source>
+        <translation>檢查時間</translation>
+    </message>
+    <message>
+        <source>导出行尾…</source>
+        <translation>匯出行尾…</translation>
+    </message>
 </context>
 <context>
     <name>CoreText</name>
@@ -622,6 +658,22 @@
         <source>文件中没有带时间的歌词</source>
         <translation>檔案中沒有帶時間的歌詞</translation>
     </message>
+    <message>
+        <source>……共 %1 行</source>
+        <translation>……共 %1 行</translation>
+    </message>
+    <message>
+        <source>有些行含有 %1 编码无法保存的字符：%2</source>
+        <translation>有些行含有 %1 編碼無法儲存的字元：%2</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>；</translation>
+    </message>
+    <message>
+        <source>第 %1 行的%2</source>
+        <translation>第 %1 行的%2</translation>
+    </message>
 </context>
 <context>
     <name>DraftOffer</name>
@@ -665,12 +717,52 @@
         <source>文件 &quot;%1&quot; 已存在。要替换它吗?</source>
         <translation>檔案 &quot;%1&quot; 已存在。要取代它嗎？</translation>
     </message>
+    <message>
+        <source>LRC 歌词，UTF-8 (*.lrc)</source>
+        <translation>LRC 歌詞，UTF-8 (*.lrc)</translation>
+    </message>
+    <message>
+        <source>LRC 歌词，UTF-8 带 BOM (*.lrc)</source>
+        <translation>LRC 歌詞，UTF-8 帶 BOM (*.lrc)</translation>
+    </message>
+    <message>
+        <source>LRC 歌词，GB18030/GBK (*.lrc)</source>
+        <translation>LRC 歌詞，GB18030/GBK (*.lrc)</translation>
+    </message>
+    <message>
+        <source>LRC 歌词，UTF-16 LE 带 BOM (*.lrc)</source>
+        <translation>LRC 歌詞，UTF-16 LE 帶 BOM (*.lrc)</translation>
+    </message>
+    <message>
+        <source>LRC 歌词，UTF-16 BE 带 BOM (*.lrc)</source>
+        <translation>LRC 歌詞，UTF-16 BE 帶 BOM (*.lrc)</translation>
+    </message>
+</context>
+<context>
+    <name>LyricExport</name>
+    <message>
+        <source>导出歌词</source>
+        <translation>匯出歌詞</translation>
+    </message>
+    <message numerus="yes">
+        <source>检查时间发现 %n 个问题（见列表）。仍然导出吗?</source>
+        <translation>
+            <numerusform>檢查時間發現 %n 個問題（見清單）。仍要匯出嗎？</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LyricFileCommands</name>
     <message>
         <source>无法转换为“%1”：扩展名须为 .lrc .srt .ass .ttml .yrc .qrc .lys 之一</source>
         <translation>無法轉換為「%1」：副檔名須為 .lrc .srt .ass .ttml .yrc .qrc .lys 其中之一</translation>
+    </message>
+</context>
+<context>
+    <name>LyricFormatCommands</name>
+    <message>
+        <source>歌词已导出到 %1</source>
+        <translation>歌詞已匯出到 %1</translation>
     </message>
 </context>
 <context>
@@ -894,6 +986,10 @@
         <source>已保存到 %1</source>
         <translation>已儲存到 %1</translation>
     </message>
+    <message>
+        <source>已按 GBK/GB18030 保存：许多播放器（ffmpeg、mpv、网页播放器）只读 UTF-8 的 LRC。</source>
+        <translation>已依 GBK/GB18030 儲存：許多播放器（ffmpeg、mpv、網頁播放器）只讀 UTF-8 的 LRC。</translation>
+    </message>
 </context>
 <context>
     <name>TimeProblemText</name>
@@ -1113,6 +1209,25 @@
     </message>
 </context>
 <context>
+    <name>app::LineEndCapDialog</name>
+    <message>
+        <source>导出行尾</source>
+        <translation>匯出行尾</translation>
+    </message>
+    <message>
+        <source> 秒</source>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <source>LRC 的行没有结束时间。导出时每行结束于下一行开始处，但最长不超过此时长；载入歌曲时，最后一行结束于歌曲结尾（同样不超过此时长）。</source>
+        <translation>LRC 的行沒有結束時間。匯出時每行結束於下一行開始處，但最長不超過此時長；載入歌曲時，最後一行結束於歌曲結尾（同樣不超過此時長）。</translation>
+    </message>
+    <message>
+        <source>一行最长：</source>
+        <translation>一行最長：</translation>
+    </message>
+</context>
+<context>
     <name>app::PasteTranslationDialog</name>
     <message>
         <source>粘贴翻译</source>
@@ -1302,6 +1417,17 @@
         <translation>歌曲的標籤中已有不同的內容：
 %1
 要換成歌詞中的嗎？選「否」保留歌曲中的。</translation>
+    </message>
+</context>
+<context>
+    <name>app::TimeProblemList</name>
+    <message>
+        <source>检查时间</source>
+        <translation>檢查時間</translation>
+    </message>
+    <message>
+        <source>没有发现时间问题。</source>
+        <translation>沒有發現時間問題。</translation>
     </message>
 </context>
 <context>

@@ -49,9 +49,9 @@ std::optional<std::filesystem::path> ExportLyrics(Prompts& prompts, TimeProblemL
   const std::vector<formats::TimeProblem> problems = formats::CheckTimes(source.lines, source.song_end_ms);
   if (!problems.empty()) {
     problem_list.ShowProblems(problems);
+    const int count = static_cast<int>(problems.size());  // lupdate misses a cast in the call
     const QString question =
-        QCoreApplication::translate("LyricExport", "检查时间发现 %n 个问题（见列表）。仍然导出吗?", nullptr,
-                                    static_cast<int>(problems.size()));
+        QCoreApplication::translate("LyricExport", "检查时间发现 %n 个问题（见列表）。仍然导出吗?", nullptr, count);
     if (prompts.Ask(question, {Answer::kYes, Answer::kNo}) != Answer::kYes) return std::nullopt;
   }
   const std::optional<std::filesystem::path> target = ChooseExportTarget(prompts, source.header, format);
