@@ -23,7 +23,6 @@ class LineEndCapDialog : public QDialog {
   LineEndCapDialog(std::int64_t cap_ms, QWidget* parent);
 
   std::int64_t CapMs() const;
-  QDoubleSpinBox* Seconds() const { return seconds_; }
 
  private:
   QDoubleSpinBox* seconds_;

@@ -42,8 +42,6 @@ class LyricFormatCommands : public QObject {
   void CheckTimes();
   void EditLineEndCap();
 
-  TimeProblemList& ProblemList() const { return *problem_list_; }
-
  private:
   Sheet sheet_;
   Prompts& prompts_;
