@@ -219,7 +219,10 @@ TEST_F(TransportTest, SeekMsKeepsPauseAndTheTextsFollow) {
   EXPECT_EQ(transport_.PositionMs(), kSongMs);
 
   transport_.PlayFromMs(2000);
-  EXPECT_EQ(listener_.state.position_ms, 2000);
+  // Playing, the clock may have moved on by the time it reports, more so on a
+  // loaded machine or under a sanitizer.
+  EXPECT_GE(listener_.state.position_ms, 2000);
+  EXPECT_LT(listener_.state.position_ms, 2100);
   ExpectPlaying();
   transport_.SeekMs(500);
   EXPECT_LT(transport_.PositionMs(), 1000);
