@@ -37,7 +37,7 @@ deb: deps
 # Every test runs a second time under AddressSanitizer and UBSan: the core, the
 # player, the analysis and the window.
 test: build
-	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARVELO_SANITIZED=ON $(CMAKE_FLAGS)
+	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARVELO_SANITIZED=ON -DTARVELO_LYRICS_ONLY=OFF $(CMAKE_FLAGS)
 	cmake --build $(SAN_BUILD)
 	cd $(BUILD) && ctest --output-on-failure --timeout 300
 	cd $(SAN_BUILD) && ctest --output-on-failure --timeout 300
