@@ -34,16 +34,15 @@
 #include "app/language/core_text.h"
 #include "app/sheet/date_time_text.h"
 #include "app/drafts/draft_offer.h"
-#include "app/files/syntax_loss_question.h"
 #include "app/files/file_drop.h"
 #include "app/preview/sync_preview.h"
-#include "app/files/lrc_save_target.h"
 #include "app/files/sheet_file.h"
 #include "app/calibration/lag_calibration.h"
 #include "app/sheet/plain_text_sheet.h"
 #include "app/player/playback_status.h"
 #include "app/player/player_texts.h"
 #include "app/base/qt_compat.h"
+#include "app/base/status_note.h"
 #include "app/base/qt_prompts.h"
 #include "app/language/retranslation.h"
 #include "app/player/seek_bar.h"
@@ -66,8 +65,7 @@
 namespace {
 
 const QString kWindowCaption = QStringLiteral("Tarvelo");
-// How long a note covers the status panels.
-constexpr int kNoteMs = 15'000;
+using app::kNoteMs;
 
 }  // namespace
 
@@ -170,10 +168,6 @@ void TForm1::MP31Click() {
   const std::optional<QString> file = prompts_->OpenFileName(
       tr("载入音乐"), tr("所支持音乐类型 (%1)").arg(app::FilterPatterns(app::FileKind::kMusic)));
   if (file) OpenMusic(*file);
-}
-
-void TForm1::N4Click() {
-  if (SaveSheet(lyrics::SaveVariant::kPlain)) prompts_->Inform(tr("Lrc保存成功!"));
 }
 
 void TForm1::N6Click() { close(); }
@@ -379,61 +373,6 @@ void TForm1::ShowLyrics(const lyrics::LoadedLyrics& loaded) {
     QStringList notices;
     for (const lyrics::Report& notice : loaded.notices) notices << app::CoreText(notice);
     prompts_->Inform(notices.join(QLatin1Char('\n')));
-  }
-}
-
-// False when the user cancelled the dialog; a failed write throws. Before a
-// close, either keeps the window open with its lyrics.
-bool TForm1::SaveSheet(lyrics::SaveVariant variant,
-                       const std::function<std::string(std::string_view)>& rewrite) {
-  const std::optional<app::LrcTarget> target = app::ChooseLrcTarget(*prompts_, Header(), encoding_);
-  return target && WriteSheet(*target, variant, rewrite);
-}
-
-bool TForm1::WriteSheet(const app::LrcTarget& target, lyrics::SaveVariant variant,
-                        const std::function<std::string(std::string_view)>& rewrite) {
-  if (!sheet_file_.MayOverwrite(*prompts_, target.path)) return false;
-  lyrics::SheetLines lines = stand_ins_.Restore(app::SheetLinesOf(*RichEdit1));
-  if (rewrite) std::transform(lines.begin(), lines.end(), lines.begin(), rewrite);
-  app::RefuseUnencodableLines(target.path, lines, target.encoding);
-  lyrics::SaveLrcFile(target.path, Header(), lines, target.encoding, variant);
-  KeepSavedEncoding(target.encoding);
-  sheet_file_.Remember(app::ToQt(target.path.string()));
-  ShowCaption();
-  recent_files_.Add(sheet_file_.Path());
-  unsaved_->MarkSaved();
-  return true;
-}
-
-// A sheet with no file of its own yet goes through the dialog, as 保存... does.
-void TForm1::SaveInPlaceClick() {
-  const std::optional<std::filesystem::path> own = app::InPlaceTarget(sheet_file_);
-  if (own ? WriteSheet({*own, encoding_}, lyrics::SaveVariant::kPlain) : SaveSheet(lyrics::SaveVariant::kPlain)) {
-    StatusBar1->showMessage(tr("已保存到 %1").arg(sheet_file_.Path()), kNoteMs);
-  }
-}
-
-// Lines the syntax cannot hold exactly are named first, and nothing is
-// written unless the user agrees.
-void TForm1::SaveInSyntax(lyrics::InlineSyntax syntax) {
-  const std::vector<lyrics::SyntaxLoss> losses =
-      lyrics::SyntaxLosses(stand_ins_.Restore(app::SheetLinesOf(*RichEdit1)), syntax);
-  if (!losses.empty() &&
-      prompts_->Ask(app::SyntaxLossQuestion(losses, syntax), {app::Answer::kYes, app::Answer::kNo}) != app::Answer::kYes) {
-    return;
-  }
-  if (SaveSheet(lyrics::SaveVariant::kPlain,
-                [syntax](std::string_view line) { return lyrics::WithInlineSyntax(line, syntax); })) {
-    prompts_->Inform(tr("Lrc保存成功!"));
-  }
-}
-
-void TForm1::SaveInA2Click() { SaveInSyntax(lyrics::InlineSyntax::kA2); }
-void TForm1::SaveInEsLyricClick() { SaveInSyntax(lyrics::InlineSyntax::kEsLyric); }
-
-void TForm1::ExportPlainLrcClick() {
-  if (SaveSheet(lyrics::SaveVariant::kPlain, lyrics::WithoutInlineTags)) {
-    prompts_->Inform(tr("Lrc保存成功!"));
   }
 }
 

@@ -7,14 +7,10 @@
 
 #include "app/Unit1.h"
 #include "app/lyric_formats/lyric_format_commands.h"
+#include "app/base/status_note.h"
 #include "app/sheet/sheet_text.h"
 
-namespace {
-
-// How long a note covers the status panels.
-constexpr int kNoteMs = 15'000;
-
-}  // namespace
+using app::kNoteMs;
 
 void TForm1::CreateLyricFormats() {
   app::LyricFormatCommands::Sheet sheet{

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "app/base/prompts.h"
+#include "app/base/status_note.h"
 #include "app/base/qt_compat.h"
 #include "app/song_tags/embed_lyrics_dialog.h"
 #include "app/song_tags/song_error_text.h"
@@ -20,9 +21,6 @@
 
 namespace app {
 namespace {
-
-// How long a note covers the status panels, as the window's own notes do.
-constexpr int kNoteMs = 15'000;
 
 // The names taggers show for where the lyrics were.
 QString SourceName(tags::LyricsSource source) {

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "app/base/qt_compat.h"
+#include "tests/app/file_bytes.h"
 #include "tests/app/draft_helpers.h"
 #include "tests/app/window_fixture.h"
 
@@ -16,11 +17,6 @@ namespace app_test {
 namespace {
 
 using namespace std::chrono_literals;
-
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 bool AskedAboutTheChange(const ScriptedPrompts& prompts) {
   return std::any_of(prompts.questions.begin(), prompts.questions.end(),

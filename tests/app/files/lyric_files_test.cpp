@@ -11,19 +11,11 @@
 #include <fstream>
 #include <iterator>
 
+#include "tests/app/file_bytes.h"
 #include "tests/app/window_fixture.h"
 
 namespace app_test {
 namespace {
-
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 QString Name(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 

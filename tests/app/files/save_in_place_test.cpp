@@ -10,16 +10,12 @@
 
 #include "app/base/qt_compat.h"
 #include "app/files/lrc_save_target.h"
+#include "tests/app/file_bytes.h"
 #include "tests/app/draft_helpers.h"
 #include "tests/app/window_fixture.h"
 
 namespace app_test {
 namespace {
-
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class SaveInPlaceTest : public WindowTest {
  protected:

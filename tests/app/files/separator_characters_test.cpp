@@ -8,15 +8,11 @@
 #include <fstream>
 #include <iterator>
 
+#include "tests/app/file_bytes.h"
 #include "tests/app/window_fixture.h"
 
 namespace app_test {
 namespace {
-
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 QString Name(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 

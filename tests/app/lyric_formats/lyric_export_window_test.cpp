@@ -13,17 +13,13 @@
 #include "app/lyric_formats/line_end_cap_dialog.h"
 #include "app/lyric_formats/time_problem_list.h"
 #include "formats/format_registry.h"
+#include "tests/app/file_bytes.h"
 #include "tests/app/window_fixture.h"
 
 namespace app_test {
 namespace {
 
 using formats::LyricFormat;
-
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 QString Name(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 

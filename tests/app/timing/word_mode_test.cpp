@@ -16,17 +16,13 @@
 #include "app/preview/karaoke_view.h"
 #include "lyrics/inline_tags.h"
 #include "lyrics/time_tag.h"
+#include "tests/app/file_bytes.h"
 #include "tests/app/window_fixture.h"
 
 namespace app_test {
 namespace {
 
 using WordModeTest = WindowTest;
-
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 QString Name(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
