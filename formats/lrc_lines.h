@@ -7,12 +7,13 @@
 
 namespace formats {
 
-// What each line of an LRC sheet is to the other formats. A translation is the
-// line right after a lyric line, stamped with the same times, with text and
-// no inline tags ("[00:12.30]I didn't" under "[00:12.30]<00:12.30>我<…"); a
-// second such line is the romanization. A timed line without text ends the
-// line before it. Lines without a time tag (ID tags, blank lines, untimed
-// text) play no part.
+// What each line of an LRC sheet is to the other formats. The lines right
+// below a lyric line, at its times and without inline tags, are its
+// companions as lyrics/line_pairs.h reads them: a translation, or a
+// romanization where Latin letters stand under Chinese, Japanese or Korean.
+// One of each goes with the line; a further one is a line of its own. A timed
+// line without text ends the line before it. Lines without a time tag (ID
+// tags, blank lines, untimed text) play no part.
 struct LrcLine {
   enum class Role { kUntimed, kLyric, kTranslation, kRomanization, kEndStamp };
   Role role = Role::kUntimed;

@@ -11,22 +11,47 @@ LrcSheet Sheet(lyrics::SheetLines lines) { return {{"歌", "人", "", ""}, std::
 
 TEST(FromLrc, ReadsWordsTranslationAndRomanizationUnderTheirLine) {
   const TimedLyrics lyrics = FromLrc(Sheet({
-      "[00:12.30]<00:12.30>我<00:12.61>们 <00:12.95>走<00:13.40>",
-      "[00:12.30]We go",
-      "[00:12.30]wo men zou",
+      "[00:12.30]<00:12.30>君<00:12.61>が <00:12.95>好き<00:13.40>",
+      "[00:12.30]我喜欢你",
+      "[00:12.30]kimi ga suki",
       "[00:15.00]plain line",
       "[00:15.00]平的一行",
   }));
   EXPECT_EQ(lyrics.title, "歌");
   ASSERT_EQ(lyrics.lines.size(), 2u);
   const TimedLine& sung = lyrics.lines[0];
-  EXPECT_EQ(sung.words, (std::vector<TimedWord>{{"我", 12'300, 12'610}, {"们 ", 12'610, 12'950}, {"走", 12'950, 13'400}}));
+  EXPECT_EQ(sung.words, (std::vector<TimedWord>{{"君", 12'300, 12'610}, {"が ", 12'610, 12'950}, {"好き", 12'950, 13'400}}));
   EXPECT_EQ(sung.end_ms, 13'400);  // the end tag
-  EXPECT_EQ(sung.translation, "We go");
-  EXPECT_EQ(sung.romanization, "wo men zou");
+  EXPECT_EQ(sung.translation, "我喜欢你");
+  EXPECT_EQ(sung.romanization, "kimi ga suki");
   EXPECT_EQ(lyrics.lines[1].text, "plain line");
   EXPECT_EQ(lyrics.lines[1].translation, "平的一行");
   EXPECT_FALSE(lyrics.lines[1].end_ms);
+}
+
+// The companions are read by their script, as the window pairs them: pinyin
+// alone under a Chinese line is its romanization, whatever its place.
+TEST(FromLrc, ACompanionIsARomanizationByItsScriptNotItsPlace) {
+  struct Case {
+    lyrics::SheetLines lines;
+    std::string translation;
+    std::string romanization;
+  };
+  const std::vector<Case> cases = {
+      {{"[00:01.00]我们走", "[00:01.00]wǒ men zǒu"}, "", "wǒ men zǒu"},
+      {{"[00:01.00]我们走", "[00:01.00]wo3 men5 zou3"}, "", "wo3 men5 zou3"},
+      {{"[00:01.00]我们走", "[00:01.00]wo men zou", "[00:01.00]我們走"}, "我們走", "wo men zou"},
+      {{"[00:01.00]君が好き", "[00:01.00]我喜欢你", "[00:01.00]kimi ga suki"}, "我喜欢你", "kimi ga suki"},
+      {{"[00:01.00]I love you", "[00:01.00]我爱你"}, "我爱你", ""},
+      {{"[00:01.00]I love you", "[00:01.00]latin under latin is a translation"},
+       "latin under latin is a translation", ""},
+  };
+  for (const Case& c : cases) {
+    const TimedLyrics lyrics = FromLrc(Sheet(c.lines));
+    ASSERT_EQ(lyrics.lines.size(), 1u) << c.lines[0];
+    EXPECT_EQ(lyrics.lines[0].translation, c.translation) << c.lines[1];
+    EXPECT_EQ(lyrics.lines[0].romanization, c.romanization) << c.lines[1];
+  }
 }
 
 TEST(FromLrc, SameTimeIsATranslationOnlyRightBelowAndWithoutWordTimes) {
@@ -36,21 +61,25 @@ TEST(FromLrc, SameTimeIsATranslationOnlyRightBelowAndWithoutWordTimes) {
       "[00:01.00]not a translation: a blank line stands between",
       "[00:02.00]two",
       "[00:02.00]<00:02.00>word-timed<00:03.00>",
-      "[00:04.00]four",
-      "[00:04.00]trans",
-      "[00:04.00]roman",
-      "[00:04.00]a fourth line is a line of its own",
+      "[00:04.00]四",
+      "[00:04.00]肆",
+      "[00:04.00]si",
+      "[00:04.00]a second romanization is a line of its own",
+      "[00:05.00]",
+      "[00:05.00]under an end stamp is no companion",
   }));
   std::vector<std::string> texts;
-  for (const TimedLine& line : lyrics.lines) texts.push_back(line.Text() + "|" + line.translation);
-  EXPECT_EQ(texts, (std::vector<std::string>{"one|", "not a translation: a blank line stands between|", "two|",
-                                             "word-timed|", "four|trans", "a fourth line is a line of its own|"}));
+  for (const TimedLine& line : lyrics.lines) texts.push_back(line.Text() + "|" + line.translation + "|" + line.romanization);
+  EXPECT_EQ(texts, (std::vector<std::string>{"one||", "not a translation: a blank line stands between||", "two||",
+                                             "word-timed||", "四|肆|si",
+                                             "a second romanization is a line of its own||",
+                                             "under an end stamp is no companion||"}));
 }
 
 TEST(FromLrc, ARepeatedLineIsSungAtEachTimeWithItsWordsMoved) {
   const TimedLyrics lyrics = FromLrc(Sheet({
-      "[01:30.00][00:20.00]<00:20.00>副<00:21.00>歌<00:22.00>",
-      "[01:30.00][00:20.00]chorus",
+      "[01:30.00][00:20.00]<00:20.00>cho<00:21.00>rus<00:22.00>",
+      "[01:30.00][00:20.00]副歌",
       "[00:25.00]verse",
   }));
   ASSERT_EQ(lyrics.lines.size(), 3u);
@@ -58,8 +87,8 @@ TEST(FromLrc, ARepeatedLineIsSungAtEachTimeWithItsWordsMoved) {
   EXPECT_EQ(lyrics.lines[1].start_ms, 25'000);
   const TimedLine& repeat = lyrics.lines[2];
   EXPECT_EQ(repeat.start_ms, 90'000);
-  EXPECT_EQ(repeat.words, (std::vector<TimedWord>{{"副", 90'000, 91'000}, {"歌", 91'000, 92'000}}));
-  EXPECT_EQ(repeat.translation, "chorus");
+  EXPECT_EQ(repeat.words, (std::vector<TimedWord>{{"cho", 90'000, 91'000}, {"rus", 91'000, 92'000}}));
+  EXPECT_EQ(repeat.translation, "副歌");
 }
 
 TEST(FromLrc, ATimedLineWithoutTextEndsTheLineBeforeItInTime) {
