@@ -1,65 +1,53 @@
 #include "app/Unit1.h"
 
-#include <QAction>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <QSessionManager>
 #include <QStatusBar>
 #include <QStringList>
 #include <QTextDocument>
 #include <QTimer>
-#include <QToolButton>
 
 #include <algorithm>
 
-#include "app/help/about_dialog.h"
-#include "app/sheet/buffered_sheet.h"
+#include "app/base/qt_compat.h"
+#include "app/base/qt_prompts.h"
+#include "app/base/status_note.h"
+#include "app/calibration/lag_calibration.h"
 #include "app/commands/command_guard.h"
 #include "app/commands/command_table.h"
 #include "app/commands/shortcut_dialog.h"
 #include "app/commands/user_keys.h"
-#include "app/help/key_list_dialog.h"
-#include "app/timing/onset_snapping.h"
-#include "app/timing/timing_tools.h"
-#include "app/help/contact_dialog.h"
 #include "app/conversion/convert_in_pieces.h"
-#include "app/language/core_text.h"
-#include "app/sheet/date_time_text.h"
-#include "app/drafts/draft_offer.h"
+#include "app/drafts/draft_recovery.h"
 #include "app/files/file_drop.h"
-#include "app/preview/sync_preview.h"
-#include "app/files/sheet_file.h"
-#include "app/calibration/lag_calibration.h"
-#include "app/sheet/plain_text_sheet.h"
+#include "app/files/lyric_session.h"
+#include "app/help/about_dialog.h"
+#include "app/help/contact_dialog.h"
+#include "app/help/key_list_dialog.h"
+#include "app/language/retranslation.h"
 #include "app/player/playback_status.h"
 #include "app/player/player_texts.h"
-#include "app/base/qt_compat.h"
-#include "app/base/status_note.h"
-#include "app/base/qt_prompts.h"
-#include "app/language/retranslation.h"
-#include "app/player/seek_bar.h"
+#include "app/preview/sync_preview.h"
+#include "app/sheet/buffered_sheet.h"
+#include "app/sheet/date_time_text.h"
+#include "app/sheet/plain_text_sheet.h"
 #include "app/sheet/sheet_text.h"
 #include "app/sheet/unsaved_changes.h"
 #include "app/song_tags/song_tag_commands.h"
-#include "app/waveform/waveform_controller.h"
-#include "app/waveform/waveform_view.h"
-#include "app/base/window_icons.h"
+#include "app/timing/onset_snapping.h"
+#include "app/timing/timing_tools.h"
 #include "app/timing/word_mode.h"
 #include "app/translation/companion_conversion.h"
 #include "app/translation/companion_marks.h"
 #include "app/translation/paired_sheet.h"
-#include "formats/lyric_file.h"
+#include "app/waveform/waveform_controller.h"
+#include "app/waveform/waveform_view.h"
 #include "lyrics/clock_text.h"
-#include "lyrics/draft_text.h"
-#include "lyrics/error.h"
 #include "lyrics/tag_commands.h"
 
 namespace {
@@ -73,10 +61,11 @@ TForm1::TForm1(std::string audio_sink, std::unique_ptr<app::Prompts> prompts, co
     : prompts_(prompts ? std::move(prompts) : std::make_unique<app::QtPrompts>(this, settings_)),
       transport_(clock_, std::move(audio_sink)) {
   setObjectName("Form1");
-  ShowCaption();
   CreateControls();
   CreateCommands();
   WirePlayback();
+  CreateLyricSession();
+  ShowCaption();
   lag_calibration_ = std::make_unique<app::LagCalibration>(*this, *prompts_, settings_, stamp_clock_,
                                                            *playback_status_, transport_);
   new app::FileDrop(*this, [this](const app::FilesToOpen& files) { OpenFiles(files); });
@@ -107,14 +96,12 @@ void TForm1::OpenFiles(const app::FilesToOpen& files) {
     return file.kind == app::FileKind::kLyrics;
   });
   bool may_replace = true;
-  app::RunGuarded(*prompts_, [&] { may_replace = !has_lyrics || MayReplaceSheet(); });
+  app::RunGuarded(*prompts_, [&] { may_replace = !has_lyrics || lyric_session_->MayReplace(); });
   if (!may_replace) return;
   for (const app::FileToOpen& file : files.files) {
     app::RunGuarded(*prompts_, [&] {
       if (file.kind == app::FileKind::kLyrics) {
-        OpenLyrics(file.path);
-        RichEdit1->show();
-        RichEdit1->raise();
+        lyric_session_->Open(file.path);
       } else {
         OpenMusic(file.path);
       }
@@ -131,38 +118,7 @@ void TForm1::OpenFiles(const app::FilesToOpen& files) {
 }
 
 
-bool TForm1::FormCloseQuery() { return session_end_approved_ || MayReplaceSheet(); }
-
-// Lyrics just loaded or saved, a song's name in the title: nothing to ask.
-bool TForm1::MayReplaceSheet() {
-  if (app::IsSheetEmpty(*RichEdit1) || !unsaved_->Any()) return true;
-  switch (prompts_->Ask(tr("关闭前请确认你是否需要保存!"),
-                        {app::Answer::kYes, app::Answer::kNo, app::Answer::kCancel})) {
-    case app::Answer::kYes: return SaveSheet(lyrics::SaveVariant::kClosePrompt);
-    case app::Answer::kNo: return true;
-    default: return false;
-  }
-}
-
-void TForm1::N2Click() {
-  if (!MayReplaceSheet()) return;
-  app::ClearSheet(*RichEdit1);
-  encoding_ = lyrics::TextEncoding::kUtf8;
-  stand_ins_ = {};
-  word_mode_->SetFileSyntax(lyrics::InlineSyntax::kA2);
-  sheet_file_.Forget();
-  unsaved_->MarkSaved();
-  ShowCaption();
-}
-
-void TForm1::LRC1Click() {
-  if (!MayReplaceSheet()) return;
-  const std::optional<QString> file = prompts_->OpenFileName(
-      tr("打开歌词"), tr("所支持文件类型 (%1)").arg(app::FilterPatterns(app::FileKind::kLyrics)));
-  if (file) OpenLyrics(*file);
-  RichEdit1->show();
-  RichEdit1->raise();
-}
+bool TForm1::FormCloseQuery() { return session_end_approved_ || lyric_session_->MayReplace(); }
 
 void TForm1::MP31Click() {
   const std::optional<QString> file = prompts_->OpenFileName(
@@ -281,7 +237,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
   bool may_close = false;
   app::RunGuarded(*prompts_, [&] { may_close = FormCloseQuery(); });
   event->setAccepted(may_close);
-  if (may_close) draft_keeper_->Discard();
+  if (may_close) drafts_->Discard();
 }
 
 // Every report of the transport, in the order the window shows it.
@@ -306,7 +262,7 @@ void TForm1::ShowSong(const QString& path) {
 // file's name (or the program's, for a new sheet): Qt's [*].
 void TForm1::ShowCaption() {
   QString caption = kWindowCaption;
-  const QString lyrics = QFileInfo(sheet_file_.Path()).fileName();
+  const QString lyrics = QFileInfo(lyric_session_->Path()).fileName();
   if (!lyrics.isEmpty()) caption += QStringLiteral("  ") + lyrics;
   caption += QStringLiteral("[*]");
   if (!song_file_.isEmpty()) caption += QStringLiteral("  ") + song_file_;
@@ -321,7 +277,7 @@ void TForm1::RunGuarded(Handler handler) {
 // that follows.
 void TForm1::AnswerSessionEnd(QSessionManager& manager) {
   if (!manager.allowsInteraction()) {
-    draft_keeper_->WriteNow();
+    drafts_->WriteNow();
     return;
   }
   bool may_end = false;
@@ -334,21 +290,6 @@ void TForm1::AnswerSessionEnd(QSessionManager& manager) {
   }
 }
 
-lyrics::LrcHeader TForm1::Header() const {
-  return {app::FromQt(Edit2->text()), app::FromQt(Edit1->text()), app::FromQt(Edit3->text()),
-          app::FromQt(Edit4->text())};
-}
-
-void TForm1::OpenLyrics(const QString& path) {
-  app::SheetFile loading;
-  loading.Remember(path);
-  ShowLyrics(formats::LoadLyricFile(app::ToPath(path)));
-  unsaved_->MarkSaved();
-  sheet_file_ = loading;
-  ShowCaption();
-  recent_files_.Add(path);
-}
-
 void TForm1::OpenMusic(const QString& path) {
   waveform_->ForgetSong();
   song_path_.clear();
@@ -357,23 +298,6 @@ void TForm1::OpenMusic(const QString& path) {
   waveform_->SongLoaded(app::FromQt(path));
   recent_files_.Add(path);
   song_tags_->SongOpened(path);
-}
-
-void TForm1::ShowLyrics(const lyrics::LoadedLyrics& loaded) {
-  const std::array<std::pair<const std::optional<std::string>*, QLineEdit*>, 4> fields = {{
-      {&loaded.artist, Edit1}, {&loaded.title, Edit2}, {&loaded.album, Edit3}, {&loaded.editor, Edit4}}};
-  for (const auto& [value, field] : fields) {
-    if (*value) field->setText(app::ToQt(**value));
-  }
-  stand_ins_ = loaded.stand_ins;
-  app::LoadSheet(*RichEdit1, stand_ins_.Hide(loaded.lines));
-  encoding_ = loaded.encoding;
-  word_mode_->SetFileSyntax(lyrics::DetectInlineSyntax(loaded.lines).value_or(lyrics::InlineSyntax::kA2));
-  if (!loaded.notices.empty()) {
-    QStringList notices;
-    for (const lyrics::Report& notice : loaded.notices) notices << app::CoreText(notice);
-    prompts_->Inform(notices.join(QLatin1Char('\n')));
-  }
 }
 
 app::CommandState TForm1::CommandStateNow() const {
@@ -391,51 +315,19 @@ app::CommandState TForm1::CommandStateNow() const {
 // Unsaved changes are kept as a draft; one left by a program that died is
 // offered once the window is up.
 void TForm1::KeepDrafts(const app::DraftKeeping& drafts) {
-  unsaved_ = new app::UnsavedChanges(*RichEdit1, {Edit1, Edit2, Edit3, Edit4}, this);
-  for (const auto signal : {&app::UnsavedChanges::Edited, &app::UnsavedChanges::Saved}) {
-    connect(unsaved_, signal, this, [this] { setWindowModified(unsaved_->Any()); });
-  }
-  draft_keeper_ = std::make_unique<app::DraftKeeper>(drafts, *unsaved_, [this] {
-    return app::DraftSnapshot{RichEdit1->document()->toRawText(), stand_ins_, Header(), encoding_, song_path_,
-                              app::FromQt(sheet_file_.Path()), RichEdit1->textCursor().blockNumber()};
-  });
-  connect(draft_keeper_.get(), &app::DraftKeeper::WriteFailed, this,
-          [this](const QString& message) { StatusBar1->showMessage(message, kNoteMs); });
+  drafts_ = std::make_unique<app::DraftRecovery>(
+      drafts, app::DraftRecovery::Parts{*lyric_session_, *unsaved_, *prompts_, *StatusBar1,
+                                        [this] { return song_path_; },
+                                        [this](const QString& song) { OpenMusic(song); }});
   QTimer::singleShot(0, this, [this] { RunGuarded(&TForm1::OfferDraft); });
 }
 
 void TForm1::OfferDraft() {
   // Not before the window shows: the status bar would draw them over its panels.
-  QStringList problems{settings_.Problem(), user_keys_->Problem(), draft_keeper_->Store().Problem()};
+  QStringList problems{settings_.Problem(), user_keys_->Problem(), drafts_->Problem()};
   problems.removeAll(QString());
   if (!problems.isEmpty()) StatusBar1->showMessage(problems.join(' '), kNoteMs);
-  draft_offer_ = std::make_unique<app::DraftOffer>(draft_keeper_->Store(), *prompts_, nullptr);
-  connect(draft_offer_.get(), &app::DraftOffer::Recovered, this, [this](const app::RecoveredDraft& recovered) {
-    app::RunGuarded(*prompts_, [&] { RestoreDraft(recovered); });
-  });
-  draft_offer_->Start();
-}
-
-// The song goes first: loading it names the title field after it, and the
-// draft's own title must win. A song that cannot be opened costs the user no
-// sheet: it is named once the sheet shows. The recovered sheet is saved
-// nowhere yet: it counts as changed.
-void TForm1::RestoreDraft(const app::RecoveredDraft& recovered) {
-  const lyrics::Draft& draft = recovered.draft;
-  QString song_problem;
-  if (!draft.song_path.empty()) {
-    try {
-      OpenMusic(app::ToQt(draft.song_path));
-    } catch (const std::exception& e) {
-      song_problem = tr("草稿中的歌曲无法打开，请重新载入音乐：%1").arg(app::CoreText(lyrics::ReportOf(e)));
-    }
-  }
-  ShowLyrics(recovered.loaded);
-  unsaved_->MarkUnsaved();
-  sheet_file_.Remember(app::ToQt(draft.lyrics_path));
-  ShowCaption();
-  app::PutCaretOnLine(*RichEdit1, draft.caret_line);
-  if (!song_problem.isEmpty()) prompts_->Inform(song_problem);
+  drafts_->Offer();
 }
 
 // With the preview showing, the change is made on the hidden sheet and the

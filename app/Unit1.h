@@ -13,19 +13,14 @@
 #include "app/sheet/sheet_editor.h"
 #include "app/conversion/chinese_converter.h"
 #include "app/drafts/draft_keeper.h"
-#include "app/drafts/draft_offer.h"
 #include "app/files/file_kinds.h"
 #include "app/language/language_manager.h"
 #include "app/base/prompts.h"
 #include "app/files/recent_files.h"
-#include "app/files/sheet_file.h"
 #include "app/base/settings.h"
 #include "app/commands/command_state.h"
 #include "app/timing/stamp_clock.h"
 #include "app/player/playback_clock.h"
-#include "lyrics/inline_tags.h"
-#include "lyrics/lrc_file.h"
-#include "lyrics/text_encoding.h"
 #include "playback/transport.h"
 
 class QCloseEvent;
@@ -42,6 +37,7 @@ class QToolBar;
 
 namespace app {
 class CommandTable;
+class DraftRecovery;
 class UserKeys;
 class LagCalibration;
 class OnsetSnapping;
@@ -49,7 +45,7 @@ class PlaybackStatus;
 class PlayerTexts;
 class KaraokeView;
 class LyricFormatCommands;
-struct LrcTarget;
+class LyricSession;
 class SeekBar;
 class SyncPreview;
 class SongTagCommands;
@@ -106,9 +102,6 @@ class TForm1 : public QMainWindow {
 
   // Whether the window may close: asks about unsaved lyrics.
   bool FormCloseQuery();
-  // Whether a route that replaces the sheet (New, Load lyrics, a recent, dropped
-  // or given lyric file) may go on: asks to save unsaved lyrics first.
-  bool MayReplaceSheet();
   void tmr1Timer();     // Clock tick
   // The preview's highlight and karaoke at the song's position; nothing while it is off.
   void FollowPreview(std::int64_t position_ms);
@@ -210,32 +203,19 @@ class TForm1 : public QMainWindow {
   void WirePlayback();
   void FitToWorkArea();
 
+  // Opening and saving the sheet's lyric file (Unit1_lyric_session.cpp).
+  void CreateLyricSession();
   // Lyrics and header fields in the song's tags (Unit1_song_tags.cpp).
   void CreateSongTags();
-  void LoadSongLyrics(const lyrics::LoadedLyrics& loaded);
-  // Export, the time check and the encoding a save chose (Unit1_lyric_formats.cpp).
+  // Export and the time check (Unit1_lyric_formats.cpp).
   void CreateLyricFormats();
-  // The sheet saved in this encoding is saved in it from now on.
-  void KeepSavedEncoding(lyrics::TextEncoding encoding);
 
   void RunGuarded(Handler handler);
   void AnswerSessionEnd(QSessionManager& manager);
-  lyrics::LrcHeader Header() const;
-  void OpenLyrics(const QString& path);
   void OpenMusic(const QString& path);
   void ShowCaption();
-  void ShowLyrics(const lyrics::LoadedLyrics& loaded);
-  // rewrite: how each line is written; as it stands when empty.
-  bool SaveSheet(lyrics::SaveVariant variant,
-                 const std::function<std::string(std::string_view)>& rewrite = {});
-  // Writes the sheet to target, unless it changed on disk and the user keeps that.
-  bool WriteSheet(const app::LrcTarget& target, lyrics::SaveVariant variant,
-                  const std::function<std::string(std::string_view)>& rewrite = {});
-  // The word-timed sheet saved in one inline syntax, or as plain LRC.
-  void SaveInSyntax(lyrics::InlineSyntax syntax);
   void KeepDrafts(const app::DraftKeeping& drafts);
   void OfferDraft();
-  void RestoreDraft(const app::RecoveredDraft& recovered);
   void FocusSheetUnlessHidden();
   void ConvertSheet(std::string (app::ChineseConverter::*convert)(std::string_view));
   // Translations and romanization (Unit1_translation.cpp).
@@ -246,8 +226,7 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<app::Prompts> prompts_;
   app::LanguageManager language_{settings_};
   app::RecentFiles recent_files_{settings_};
-  // The files the sheet and the player hold, for the caption.
-  app::SheetFile sheet_file_;
+  // The song file the player holds, for the caption.
   QString song_file_;
   std::unique_ptr<app::PlaybackStatus> playback_status_;
   std::unique_ptr<app::PlayerTexts> player_texts_;
@@ -263,21 +242,14 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<app::LagCalibration> lag_calibration_;
   app::OnsetSnapping* onset_snapping_ = nullptr;
   app::ChineseConverter converter_;
-  // The encoding the sheet was loaded in, and so is saved in.
-  lyrics::TextEncoding encoding_ = lyrics::TextEncoding::kUtf8;
-  // The stand-ins of the characters the editor cannot hold, for the sheet loaded last.
-  lyrics::SeparatorStandIns stand_ins_;
   // The song loaded last, for the draft; empty when none is open.
   std::string song_path_;
   app::UnsavedChanges* unsaved_ = nullptr;
-  std::unique_ptr<app::DraftKeeper> draft_keeper_;
-  // After the keeper, so it is gone first: it reads from the keeper's folder.
-  std::unique_ptr<app::DraftOffer> draft_offer_;
+  app::LyricSession* lyric_session_ = nullptr;
+  std::unique_ptr<app::DraftRecovery> drafts_;
   // The session manager already had its answer for the sheet as it stands:
   // closing asks no more until the sheet changes.
   bool session_end_approved_ = false;
-  // Saving in GBK says once a run that many players read only UTF-8.
-  bool gbk_note_shown_ = false;
   // The window frame the last fit to the work area allowed for.
   QSize fitted_frame_;
   std::unique_ptr<app::SyncPreview> preview_;

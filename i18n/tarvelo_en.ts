@@ -925,28 +925,12 @@ Save anyway? Those changes will be replaced by these lyrics.</translation>
 %3</translation>
     </message>
     <message>
-        <source>关闭前请确认你是否需要保存!</source>
-        <translation>Do you want to save the lyrics before closing?</translation>
-    </message>
-    <message>
-        <source>打开歌词</source>
-        <translation>Open Lyrics</translation>
-    </message>
-    <message>
-        <source>所支持文件类型 (%1)</source>
-        <translation>Supported files (%1)</translation>
-    </message>
-    <message>
         <source>载入音乐</source>
         <translation>Load Music</translation>
     </message>
     <message>
         <source>所支持音乐类型 (%1)</source>
         <translation>Supported music (%1)</translation>
-    </message>
-    <message>
-        <source>Lrc保存成功!</source>
-        <translation>LRC file saved.</translation>
     </message>
     <message>
         <source>载入歌词 Ctrl+O → 载入音乐 Ctrl+M → 每句开始唱时按 F2 → F9 测试同步 → Ctrl+S 保存</source>
@@ -977,20 +961,8 @@ Save anyway? Those changes will be replaced by these lyrics.</translation>
         <translation>Position:</translation>
     </message>
     <message>
-        <source>草稿中的歌曲无法打开，请重新载入音乐：%1</source>
-        <translation>The draft&apos;s song cannot be opened; load the music again: %1</translation>
-    </message>
-    <message>
         <source>一次给出了 %1 首歌曲，只载入了最后一首。</source>
         <translation>%1 songs were given at once; only the last one was loaded.</translation>
-    </message>
-    <message>
-        <source>已保存到 %1</source>
-        <translation>Saved to %1</translation>
-    </message>
-    <message>
-        <source>已按 GBK/GB18030 保存：许多播放器（ffmpeg、mpv、网页播放器）只读 UTF-8 的 LRC。</source>
-        <translation>Saved in GBK/GB18030: many players (ffmpeg, mpv, web players) read only UTF-8 LRC.</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1133,13 @@ Press F2 or Space the moment you hear each one.</translation>
     </message>
 </context>
 <context>
+    <name>app::DraftRecovery</name>
+    <message>
+        <source>草稿中的歌曲无法打开，请重新载入音乐：%1</source>
+        <translation>The draft&apos;s song cannot be opened; load the music again: %1</translation>
+    </message>
+</context>
+<context>
     <name>app::EmbedLyricsDialog</name>
     <message>
         <source>写入歌曲标签</source>
@@ -1227,6 +1206,33 @@ Press F2 or Space the moment you hear each one.</translation>
     <message>
         <source>一行最长：</source>
         <translation>Longest line:</translation>
+    </message>
+</context>
+<context>
+    <name>app::LyricSession</name>
+    <message>
+        <source>关闭前请确认你是否需要保存!</source>
+        <translation>Do you want to save the lyrics before closing?</translation>
+    </message>
+    <message>
+        <source>打开歌词</source>
+        <translation>Open Lyrics</translation>
+    </message>
+    <message>
+        <source>所支持文件类型 (%1)</source>
+        <translation>Supported files (%1)</translation>
+    </message>
+    <message>
+        <source>Lrc保存成功!</source>
+        <translation>LRC file saved.</translation>
+    </message>
+    <message>
+        <source>已保存到 %1</source>
+        <translation>Saved to %1</translation>
+    </message>
+    <message>
+        <source>已按 GBK/GB18030 保存：许多播放器（ffmpeg、mpv、网页播放器）只读 UTF-8 的 LRC。</source>
+        <translation>Saved in GBK/GB18030: many players (ffmpeg, mpv, web players) read only UTF-8 LRC.</translation>
     </message>
 </context>
 <context>

@@ -923,28 +923,12 @@
 %3</translation>
     </message>
     <message>
-        <source>关闭前请确认你是否需要保存!</source>
-        <translation>關閉前請確認是否需要儲存！</translation>
-    </message>
-    <message>
-        <source>打开歌词</source>
-        <translation>開啟歌詞</translation>
-    </message>
-    <message>
-        <source>所支持文件类型 (%1)</source>
-        <translation>支援的檔案類型 (%1)</translation>
-    </message>
-    <message>
         <source>载入音乐</source>
         <translation>載入音樂</translation>
     </message>
     <message>
         <source>所支持音乐类型 (%1)</source>
         <translation>支援的音訊類型 (%1)</translation>
-    </message>
-    <message>
-        <source>Lrc保存成功!</source>
-        <translation>LRC 歌詞儲存成功！</translation>
     </message>
     <message>
         <source>载入歌词 Ctrl+O → 载入音乐 Ctrl+M → 每句开始唱时按 F2 → F9 测试同步 → Ctrl+S 保存</source>
@@ -975,20 +959,8 @@
         <translation>目前播放位置:</translation>
     </message>
     <message>
-        <source>草稿中的歌曲无法打开，请重新载入音乐：%1</source>
-        <translation>草稿中的歌曲無法開啟，請重新載入音樂：%1</translation>
-    </message>
-    <message>
         <source>一次给出了 %1 首歌曲，只载入了最后一首。</source>
         <translation>一次給了 %1 首歌曲，只載入了最後一首。</translation>
-    </message>
-    <message>
-        <source>已保存到 %1</source>
-        <translation>已儲存到 %1</translation>
-    </message>
-    <message>
-        <source>已按 GBK/GB18030 保存：许多播放器（ffmpeg、mpv、网页播放器）只读 UTF-8 的 LRC。</source>
-        <translation>已依 GBK/GB18030 儲存：許多播放器（ffmpeg、mpv、網頁播放器）只讀 UTF-8 的 LRC。</translation>
     </message>
 </context>
 <context>
@@ -1159,6 +1131,13 @@
     </message>
 </context>
 <context>
+    <name>app::DraftRecovery</name>
+    <message>
+        <source>草稿中的歌曲无法打开，请重新载入音乐：%1</source>
+        <translation>草稿中的歌曲無法開啟，請重新載入音樂：%1</translation>
+    </message>
+</context>
+<context>
     <name>app::EmbedLyricsDialog</name>
     <message>
         <source>写入歌曲标签</source>
@@ -1225,6 +1204,33 @@
     <message>
         <source>一行最长：</source>
         <translation>一行最長：</translation>
+    </message>
+</context>
+<context>
+    <name>app::LyricSession</name>
+    <message>
+        <source>关闭前请确认你是否需要保存!</source>
+        <translation>關閉前請確認是否需要儲存！</translation>
+    </message>
+    <message>
+        <source>打开歌词</source>
+        <translation>開啟歌詞</translation>
+    </message>
+    <message>
+        <source>所支持文件类型 (%1)</source>
+        <translation>支援的檔案類型 (%1)</translation>
+    </message>
+    <message>
+        <source>Lrc保存成功!</source>
+        <translation>LRC 歌詞儲存成功！</translation>
+    </message>
+    <message>
+        <source>已保存到 %1</source>
+        <translation>已儲存到 %1</translation>
+    </message>
+    <message>
+        <source>已按 GBK/GB18030 保存：许多播放器（ffmpeg、mpv、网页播放器）只读 UTF-8 的 LRC。</source>
+        <translation>已依 GBK/GB18030 儲存：許多播放器（ffmpeg、mpv、網頁播放器）只讀 UTF-8 的 LRC。</translation>
     </message>
 </context>
 <context>
