@@ -20,15 +20,11 @@
 #include "app/calibration/lag_calibration.h"
 #include "app/commands/command_guard.h"
 #include "app/commands/command_table.h"
-#include "app/commands/shortcut_dialog.h"
 #include "app/commands/user_keys.h"
 #include "app/conversion/convert_in_pieces.h"
 #include "app/drafts/draft_recovery.h"
 #include "app/files/file_drop.h"
 #include "app/files/lyric_session.h"
-#include "app/help/about_dialog.h"
-#include "app/help/contact_dialog.h"
-#include "app/help/key_list_dialog.h"
 #include "app/language/retranslation.h"
 #include "app/player/playback_status.h"
 #include "app/player/player_texts.h"
@@ -38,14 +34,11 @@
 #include "app/sheet/plain_text_sheet.h"
 #include "app/sheet/sheet_text.h"
 #include "app/sheet/unsaved_changes.h"
-#include "app/song_tags/song_tag_commands.h"
 #include "app/timing/onset_snapping.h"
-#include "app/timing/timing_tools.h"
 #include "app/timing/word_mode.h"
 #include "app/translation/companion_conversion.h"
 #include "app/translation/companion_marks.h"
 #include "app/translation/paired_sheet.h"
-#include "app/waveform/waveform_controller.h"
 #include "app/waveform/waveform_view.h"
 #include "lyrics/clock_text.h"
 #include "lyrics/tag_commands.h"
@@ -117,14 +110,7 @@ void TForm1::OpenFiles(const app::FilesToOpen& files) {
   }
 }
 
-
 bool TForm1::FormCloseQuery() { return session_end_approved_ || lyric_session_->MayReplace(); }
-
-void TForm1::MP31Click() {
-  const std::optional<QString> file = prompts_->OpenFileName(
-      tr("载入音乐"), tr("所支持音乐类型 (%1)").arg(app::FilterPatterns(app::FileKind::kMusic)));
-  if (file) OpenMusic(*file);
-}
 
 void TForm1::N6Click() { close(); }
 void TForm1::N8Click() { RichEdit1->undo(); }
@@ -164,65 +150,10 @@ void TForm1::N15Click() {
 
 void TForm1::N17Click() { ConvertSheet(&app::ChineseConverter::GBChs2Cht); }
 void TForm1::N18Click() { ConvertSheet(&app::ChineseConverter::GBCht2Chs); }
-void TForm1::N20Click() { transport_.PlayPause(); }
-void TForm1::N21Click() { transport_.Stop(); }
-void TForm1::N10001Click() { transport_.Forward3s(); }
-void TForm1::N10002Click() { transport_.Back3s(); }
 
 void TForm1::N40Click() {
   app::AppendSheetLine(*RichEdit1, app::DateTimeText(QDateTime::currentDateTime(), QLocale()));
 }
-
-void TForm1::WordModeClick() { word_mode_->SetOn(!word_mode_->On()); }
-void TForm1::ReStampClick() { timing_tools_->ReStamp(); }
-void TForm1::NudgeEarlierClick() { timing_tools_->Nudge(-app::TimingTools::kNudgeMs); }
-void TForm1::NudgeLaterClick() { timing_tools_->Nudge(app::TimingTools::kNudgeMs); }
-void TForm1::NudgeEarlierFineClick() { timing_tools_->Nudge(-app::TimingTools::kFineNudgeMs); }
-void TForm1::NudgeLaterFineClick() { timing_tools_->Nudge(app::TimingTools::kFineNudgeMs); }
-void TForm1::ShiftTimesClick() { timing_tools_->ShiftTimes(); }
-void TForm1::SortByTimeClick() { timing_tools_->SortByTime(); }
-void TForm1::ShowWaveformClick() { Waveform->setVisible(Waveform->isHidden()); }
-
-void TForm1::ZoomInClick() { RichEdit1->ZoomIn(); }
-void TForm1::ZoomOutClick() { RichEdit1->ZoomOut(); }
-void TForm1::ResetZoomClick() { RichEdit1->ResetZoom(); }
-void TForm1::ShowLineNumbersClick() { RichEdit1->ShowLineNumbers(!RichEdit1->LineNumbersShown()); }
-void TForm1::ShowSpectrogramClick() { Waveform->ShowSpectrogram(!Waveform->SpectrogramShown()); }
-void TForm1::ReplayLineClick() { timing_tools_->Replay(0); }
-void TForm1::ReplayLineAboveClick() { timing_tools_->Replay(1); }
-void TForm1::SpeedDownClick() { transport_.SpeedDown(); }
-void TForm1::SpeedUpClick() { transport_.SpeedUp(); }
-void TForm1::NormalSpeedClick() { transport_.NormalSpeed(); }
-void TForm1::CalibrateLagClick() { lag_calibration_->Calibrate(); }
-void TForm1::SnapToOnsetsClick() { onset_snapping_->SetOn(!onset_snapping_->On()); }
-
-void TForm1::tmr1Timer() { transport_.Tick(); }
-
-void TForm1::N29Click() { language_.Switch(app::Language::kSimplifiedChinese); }
-void TForm1::N30Click() { language_.Switch(app::Language::kTraditionalChinese); }
-void TForm1::English1Click() { language_.Switch(app::Language::kEnglish); }
-
-void TForm1::EditShortcutsClick() {
-  app::ShortcutDialog dialog(*commands_, *user_keys_, this);
-  prompts_->Show(dialog);
-}
-
-void TForm1::ShowKeysClick() {
-  app::KeyListDialog keys(*commands_, this);
-  prompts_->Show(keys);
-}
-
-void TForm1::Y1Click() {
-  app::AboutDialog about(this);
-  prompts_->Show(about);
-}
-
-void TForm1::Q1Click() {
-  app::ContactDialog contact(this);
-  prompts_->Show(contact);
-}
-
-void TForm1::N24Click() { preview_->Toggle(); }
 
 void TForm1::FollowPreview(std::int64_t position_ms) { preview_->Follow(position_ms); }
 
@@ -288,16 +219,6 @@ void TForm1::AnswerSessionEnd(QSessionManager& manager) {
   } else {
     manager.cancel();
   }
-}
-
-void TForm1::OpenMusic(const QString& path) {
-  waveform_->ForgetSong();
-  song_path_.clear();
-  transport_.LoadMusic(app::FromQt(path));
-  song_path_ = app::FromQt(path);
-  waveform_->SongLoaded(app::FromQt(path));
-  recent_files_.Add(path);
-  song_tags_->SongOpened(path);
 }
 
 app::CommandState TForm1::CommandStateNow() const {
