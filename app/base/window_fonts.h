@@ -4,8 +4,8 @@
 
 namespace app {
 
-// Tahoma where it is installed, else the desktop's sans serif, with a CJK face
-// (Noto Sans CJK SC, WenQuanYi) for the Chinese characters. Sizes in pixels.
+// Tahoma where it is installed, else DejaVu Sans, with a CJK face (Noto Sans
+// CJK SC, WenQuanYi) for the Chinese characters. Sizes in pixels.
 QFont WindowFont(int pixel_size);
 
 inline constexpr int kFormFontPixels = 11;
