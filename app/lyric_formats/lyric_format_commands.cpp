@@ -1,6 +1,8 @@
 #include "app/lyric_formats/lyric_format_commands.h"
 
 #include <QCoreApplication>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 
 #include "app/base/prompts.h"
 #include "app/base/qt_compat.h"
@@ -18,7 +20,18 @@ LyricFormatCommands::LyricFormatCommands(Sheet sheet, QPlainTextEdit& editor, Pr
       prompts_(prompts),
       settings_(settings),
       parent_(parent),
-      problem_list_(new TimeProblemList(editor, parent)) {}
+      problem_list_(new TimeProblemList(editor, parent)) {
+  // While the list is open, it follows the edits: a pause in typing checks
+  // again, so that no row leads to a line that has moved.
+  recheck_.setSingleShot(true);
+  recheck_.setInterval(kRecheckDelayMs);
+  connect(editor.document(), &QTextDocument::contentsChanged, this, [this] {
+    if (problem_list_->isVisible()) recheck_.start();
+  });
+  connect(&recheck_, &QTimer::timeout, this, [this] {
+    if (problem_list_->isVisible()) problem_list_->Refresh(Problems());
+  });
+}
 
 void LyricFormatCommands::Export(formats::LyricFormat format) {
   const ExportSource source{sheet_.header(), sheet_.lines(), sheet_.song_end_ms()};
@@ -29,8 +42,10 @@ void LyricFormatCommands::Export(formats::LyricFormat format) {
   }
 }
 
-void LyricFormatCommands::CheckTimes() {
-  problem_list_->ShowProblems(formats::CheckTimes(sheet_.lines(), sheet_.song_end_ms()));
+void LyricFormatCommands::CheckTimes() { problem_list_->ShowProblems(Problems()); }
+
+std::vector<formats::TimeProblem> LyricFormatCommands::Problems() const {
+  return formats::CheckTimes(sheet_.lines(), sheet_.song_end_ms());
 }
 
 void LyricFormatCommands::EditLineEndCap() {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "formats/format_registry.h"
+#include "formats/time_check.h"
 #include "lyrics/lrc_file.h"
 #include "lyrics/lyric_lines.h"
 
@@ -42,12 +45,18 @@ class LyricFormatCommands : public QObject {
   void CheckTimes();
   void EditLineEndCap();
 
+  // How long the problem list waits after an edit before it checks again.
+  static constexpr int kRecheckDelayMs = 300;
+
  private:
+  std::vector<formats::TimeProblem> Problems() const;
+
   Sheet sheet_;
   Prompts& prompts_;
   Settings& settings_;
   QWidget* parent_;
   TimeProblemList* problem_list_;
+  QTimer recheck_;
 };
 
 }  // namespace app

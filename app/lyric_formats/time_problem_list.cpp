@@ -25,7 +25,21 @@ TimeProblemList::TimeProblemList(QPlainTextEdit& sheet, QWidget* parent)
 
 void TimeProblemList::ShowProblems(const std::vector<formats::TimeProblem>& problems) {
   setWindowTitle(tr("检查时间"));
-  const QSignalBlocker quiet(rows_);  // filling the list moves no caret
+  Fill(problems);
+  rows_->setCurrentRow(-1);
+  show();
+  raise();
+}
+
+void TimeProblemList::Refresh(const std::vector<formats::TimeProblem>& problems) {
+  Fill(problems);
+  const QSignalBlocker quiet(rows_);
+  rows_->setCurrentRow(-1);
+}
+
+// Filling the list moves no caret.
+void TimeProblemList::Fill(const std::vector<formats::TimeProblem>& problems) {
+  const QSignalBlocker quiet(rows_);
   rows_->clear();
   lines_.clear();
   for (const formats::TimeProblem& problem : problems) {
@@ -33,9 +47,6 @@ void TimeProblemList::ShowProblems(const std::vector<formats::TimeProblem>& prob
     lines_.push_back(problem.line_index);
   }
   if (problems.empty()) rows_->addItem(tr("没有发现时间问题。"));
-  rows_->setCurrentRow(-1);
-  show();
-  raise();
 }
 
 void TimeProblemList::GoToRow(int row) {

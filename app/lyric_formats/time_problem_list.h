@@ -24,9 +24,14 @@ class TimeProblemList : public QDialog {
   // Shows the problems in place of those shown before; with none, one row
   // says so and leads nowhere.
   void ShowProblems(const std::vector<formats::TimeProblem>& problems);
+  // The problems of the sheet as edited since, in the list as it stands: the
+  // rows lead to the lines as they are now. No row is chosen then, so that
+  // choosing any row puts the caret on its line.
+  void Refresh(const std::vector<formats::TimeProblem>& problems);
   QListWidget* Rows() const { return rows_; }
 
  private:
+  void Fill(const std::vector<formats::TimeProblem>& problems);
   void GoToRow(int row);
 
   QPlainTextEdit& sheet_;

@@ -1,16 +1,19 @@
 // 文件 → 导出为 ▸ and 编辑 → 检查时间 in the window: what an export writes,
 // where its lines end, and the list of problems that comes first.
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextCursor>
 
 #include <fstream>
 #include <iterator>
 
 #include "app/lyric_formats/line_end_cap_dialog.h"
+#include "app/lyric_formats/lyric_format_commands.h"
 #include "app/lyric_formats/time_problem_list.h"
 #include "formats/format_registry.h"
 #include "tests/app/file_bytes.h"
@@ -130,6 +133,31 @@ TEST_F(LyricExportWindow, CheckTimesRowsPutTheCaretOnTheirLines) {
   ASSERT_EQ(rows->count(), 1);
   rows->setCurrentRow(0);  // says there are none, and leads nowhere
   EXPECT_EQ(CaretLine(), 0);
+}
+
+// Lines typed above a problem move it down; the rows follow once typing pauses.
+TEST_F(LyricExportWindow, TheOpenProblemListFollowsTheEdits) {
+  SetSheet("[00:05.00]a\n[00:03.00]b");
+  Action("CheckTimes")->trigger();
+  QListWidget* rows = ProblemList()->Rows();
+  ASSERT_EQ(rows->count(), 1);
+  QPlainTextEdit& sheet = *form_->RichEdit1;
+  QTextCursor top(sheet.document());
+  top.insertText("[00:01.00]new\n[00:02.00]new\n");
+  QElapsedTimer waited;
+  waited.start();
+  while (rows->item(0)->text() == QStringLiteral("第 2 行：时间早于上一行 (00:03.00)") && waited.elapsed() < 5'000) {
+    QTest::qWait(50);
+  }
+  EXPECT_EQ(rows->item(0)->text(), "第 4 行：时间早于上一行 (00:03.00)");
+  EXPECT_EQ(rows->currentRow(), -1);
+  rows->setCurrentRow(0);
+  EXPECT_EQ(CaretLine(), 3);
+
+  ProblemList()->hide();  // a closed list checks nothing
+  top.insertText("[00:00.50]x\n");
+  QTest::qWait(app::LyricFormatCommands::kRecheckDelayMs * 2);
+  EXPECT_EQ(rows->item(0)->text(), "第 4 行：时间早于上一行 (00:03.00)");
 }
 
 }  // namespace
