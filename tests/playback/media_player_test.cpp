@@ -81,8 +81,15 @@ TEST_P(PlayerFormatTest, SeeksLandOnTheTargetPausedOrPlaying) {
   EXPECT_FALSE(player_.IsPlaying());
 
   player_.Play();
+  const auto seeking = std::chrono::steady_clock::now();
   player_.SeekMs(321);
-  EXPECT_NEAR(player_.PositionMs(), 321, 5);
+  const std::int64_t landed_ms = player_.PositionMs();
+  // Playing, the clock moves on while the seek completes and reports: by as
+  // much as that took, more on a loaded machine or under a sanitizer.
+  const auto took_ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - seeking).count();
+  EXPECT_GE(landed_ms, 321 - 5);
+  EXPECT_LE(landed_ms, 321 + took_ms + 5);
   EXPECT_TRUE(player_.IsPlaying());
 }
 
