@@ -33,6 +33,7 @@
 #include "app/sheet/date_time_text.h"
 #include "app/sheet/plain_text_sheet.h"
 #include "app/sheet/sheet_text.h"
+#include "app/sheet/sheet_writer.h"
 #include "app/sheet/unsaved_changes.h"
 #include "app/timing/onset_snapping.h"
 #include "app/timing/word_mode.h"
@@ -125,7 +126,8 @@ void TForm1::N13Click() {
   if (word_mode_->On()) {
     word_mode_->Stamp(stamp_ms);
   } else {
-    app::PlainTextSheet sheet(*RichEdit1);
+    app::SheetWriter writer(*RichEdit1);
+    app::PlainTextSheet sheet(writer);
     app::PairedSheet pairs(sheet, *RichEdit1->document());
     lyrics::AddTag(pairs, stamp_ms.has_value(), clock_text);
   }
@@ -134,14 +136,16 @@ void TForm1::N13Click() {
 
 void TForm1::N14Click() {
   if (word_mode_->On()) return word_mode_->RemoveLastTag();
-  app::PlainTextSheet sheet(*RichEdit1, app::PlainTextSheet::CaretDown::kKeyToFocusedControl);
+  app::SheetWriter writer(*RichEdit1);
+  app::PlainTextSheet sheet(writer, app::PlainTextSheet::CaretDown::kKeyToFocusedControl);
   app::PairedSheet pairs(sheet, *RichEdit1->document());
   lyrics::DeleteTag(pairs, true);
 }
 
 void TForm1::N15Click() {
   app::ChangeKeepingRoles(*RichEdit1->document(), [this] {
-    app::BufferedSheet sheet(*RichEdit1);
+    app::SheetWriter writer(*RichEdit1);
+    app::BufferedSheet sheet(writer);
     lyrics::ClearAllTags(sheet);
     sheet.WriteBack();
   });

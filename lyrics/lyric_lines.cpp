@@ -15,7 +15,7 @@ SheetLines SplitLines(std::string_view text) {
   return lines;
 }
 
-std::string JoinLines(const SheetLines& lines, std::string_view separator) {
+std::string JoinLines(std::span<const std::string> lines, std::string_view separator) {
   std::size_t size = 0;
   for (const std::string& line : lines) size += line.size() + separator.size();
   std::string text;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,6 @@ using SheetLines = std::vector<std::string>;
 SheetLines SplitLines(std::string_view text);
 
 // Lines joined by the separator ("\n" for the editor, "\r\n" for files).
-std::string JoinLines(const SheetLines& lines, std::string_view separator);
+std::string JoinLines(std::span<const std::string> lines, std::string_view separator);
 
 }  // namespace lyrics

@@ -5,40 +5,41 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
+#include <vector>
+
 #include "app/base/qt_compat.h"
+#include "app/sheet/sheet_writer.h"
 
 namespace app {
 
-PlainTextSheet::PlainTextSheet(QPlainTextEdit& editor, CaretDown caret_down)
-    : editor_(editor), caret_down_(caret_down), caret_(editor.textCursor()) {}
+PlainTextSheet::PlainTextSheet(SheetWriter& writer, CaretDown caret_down)
+    : writer_(writer), caret_down_(caret_down), caret_(writer.Editor().textCursor()) {}
 
 PlainTextSheet::~PlainTextSheet() { ShowCaret(); }
 
-int PlainTextSheet::LineCount() const { return editor_.document()->blockCount(); }
+int PlainTextSheet::LineCount() const { return writer_.Editor().document()->blockCount(); }
 
 std::string PlainTextSheet::Line(int index) const {
-  return FromQt(editor_.document()->findBlockByNumber(index).text());
+  return FromQt(writer_.Editor().document()->findBlockByNumber(index).text());
 }
 
-// Each replacement is one undo step of its own, closed before the caret moves
-// on: Down needs the changed line laid out, which waits for the step to end.
-// Writing a line back unchanged only places the caret, adding no empty step.
-void PlainTextSheet::ReplaceLine(int index, const std::string& text) {
-  QTextCursor cursor(editor_.document()->findBlockByNumber(index));
-  cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-  const QString replacement = ToQt(text);
-  if (cursor.selectedText() != replacement) {
-    cursor.beginEditBlock();
-    cursor.insertText(replacement);
-    cursor.endEditBlock();
-  }
-  cursor.clearSelection();
-  caret_ = cursor;
-  caret_moved_ = true;
+void PlainTextSheet::ReplaceLine(int index, const std::string& text) { ReplaceLines(index, std::span(&text, 1)); }
+
+// Each write is closed before the caret moves on: Down needs the changed line
+// laid out, which waits for the step to end. Writing lines back unchanged only
+// places the caret, adding no empty step.
+void PlainTextSheet::ReplaceLines(int first, std::span<const std::string> texts) {
+  std::vector<std::string> before;
+  before.reserve(texts.size());
+  for (int line = first; line < first + static_cast<int>(texts.size()); ++line) before.push_back(Line(line));
+  const int last = first + static_cast<int>(texts.size()) - 1;
+  writer_.Write(first, before, texts, CaretPlace{last, CaretPlace::kLineEnd});
+  caret_ = writer_.Editor().textCursor();
+  caret_moved_ = false;
 }
 
 int PlainTextSheet::CaretLine() const {
-  return editor_.document()->findBlock(caret_.selectionStart()).blockNumber();
+  return writer_.Editor().document()->findBlock(caret_.selectionStart()).blockNumber();
 }
 
 void PlainTextSheet::MoveCaretDown() {
@@ -63,7 +64,7 @@ void PlainTextSheet::MoveOwnCaretDown() {
 }
 
 void PlainTextSheet::SendDownKeyToFocusedControl() {
-  QWidget* target = editor_.window()->focusWidget();
+  QWidget* target = writer_.Editor().window()->focusWidget();
   if (target == nullptr) return;
   QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
   QKeyEvent release(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
@@ -73,7 +74,7 @@ void PlainTextSheet::SendDownKeyToFocusedControl() {
 
 void PlainTextSheet::ShowCaret() {
   if (!caret_moved_) return;
-  editor_.setTextCursor(caret_);
+  writer_.Editor().setTextCursor(caret_);
   caret_moved_ = false;
 }
 

@@ -6,8 +6,11 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "app/base/qt_compat.h"
+#include "app/sheet/sheet_writer.h"
 
 namespace app {
 
@@ -45,76 +48,13 @@ void LoadSheet(QPlainTextEdit& editor, const lyrics::SheetLines& lines) {
   editor.setPlainText(ToQt(lyrics::JoinLines(lines, "\n")));
 }
 
-void ReplaceSheetText(QPlainTextEdit& editor, const QString& text) {
-  const QTextCursor before = editor.textCursor();
-  const int line = before.blockNumber();
-  const int column = before.positionInBlock();
-
-  QTextCursor cursor(editor.document());
-  cursor.beginEditBlock();
-  cursor.select(QTextCursor::Document);
-  cursor.insertText(text);
-  cursor.endEditBlock();
-
-  const QTextBlock block = editor.document()->findBlockByNumber(
-      std::min(line, editor.document()->blockCount() - 1));
-  cursor.setPosition(block.position() + std::min(column, block.length() - 1));
-  editor.setTextCursor(cursor);
-}
-
-namespace {
-
-struct LineColumn {
-  int line;
-  int column;
-};
-
-LineColumn LineColumnAt(const QTextDocument& document, int position) {
-  const QTextBlock block = document.findBlock(position);
-  return {block.blockNumber(), position - block.position()};
-}
-
-int PositionAt(const QTextDocument& document, LineColumn place) {
-  const QTextBlock block = document.findBlockByNumber(place.line);
-  return block.position() + std::min(place.column, block.length() - 1);
-}
-
-}  // namespace
-
-bool ReplaceChangedLines(QPlainTextEdit& editor, const lyrics::SheetLines& before,
-                         const lyrics::SheetLines& after) {
-  const auto first = std::mismatch(after.begin(), after.end(), before.begin(), before.end()).first;
-  if (first == after.end()) return false;
-  const auto last = std::mismatch(after.rbegin(), after.rend(), before.rbegin(), before.rend()).first.base();
-  const int first_line = static_cast<int>(first - after.begin());
-  const int last_line = static_cast<int>(last - after.begin()) - 1;
-
-  QTextDocument& document = *editor.document();
-  const QTextCursor caret = editor.textCursor();
-  const LineColumn anchor = LineColumnAt(document, caret.anchor());
-  const LineColumn position = LineColumnAt(document, caret.position());
-
-  QTextCursor cursor(document.findBlockByNumber(first_line));
-  const QTextBlock last_block = document.findBlockByNumber(last_line);
-  cursor.setPosition(last_block.position() + last_block.length() - 1, QTextCursor::KeepAnchor);
-  cursor.beginEditBlock();
-  cursor.insertText(ToQt(lyrics::JoinLines(lyrics::SheetLines(first, last), "\n")));
-  cursor.endEditBlock();
-
-  cursor.setPosition(PositionAt(document, anchor));
-  cursor.setPosition(PositionAt(document, position), QTextCursor::KeepAnchor);
-  editor.setTextCursor(cursor);
-  return true;
-}
-
 void AppendSheetLine(QPlainTextEdit& editor, const QString& line) {
-  QTextCursor cursor(editor.document());
-  cursor.movePosition(QTextCursor::End);
-  cursor.beginEditBlock();
-  if (!IsSheetEmpty(editor)) cursor.insertBlock();
-  cursor.insertText(line);
-  cursor.endEditBlock();
-  editor.setTextCursor(cursor);
+  const QTextBlock last = editor.document()->lastBlock();
+  const std::string before[] = {FromQt(last.text())};
+  std::vector<std::string> after{FromQt(line)};
+  if (!IsSheetEmpty(editor)) after.insert(after.begin(), before[0]);
+  const int last_line = last.blockNumber() + static_cast<int>(after.size()) - 1;
+  SheetWriter(editor).Write(last.blockNumber(), before, after, CaretPlace{last_line, CaretPlace::kLineEnd});
 }
 
 void ClearSheet(QPlainTextEdit& editor) {

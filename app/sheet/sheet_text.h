@@ -27,16 +27,6 @@ void PutCaretOnLine(QPlainTextEdit& editor, int line);
 // A fresh document holding these lines; the caret at the start; no undo history.
 void LoadSheet(QPlainTextEdit& editor, const lyrics::SheetLines& lines);
 
-// Replaces the whole text, one undo step. The caret stays on the line it was
-// on, in the same column where the line is long enough.
-void ReplaceSheetText(QPlainTextEdit& editor, const QString& text);
-
-// Writes the lines of after that differ from before (the sheet's lines as read,
-// as many as after has) back in one replacement, one undo step. The caret and
-// the selection keep their lines and columns. Returns false when none differs.
-bool ReplaceChangedLines(QPlainTextEdit& editor, const lyrics::SheetLines& before,
-                         const lyrics::SheetLines& after);
-
 // Appends a line below the last one (an empty sheet becomes this one line);
 // the caret ends at the end of the text. One undo step.
 void AppendSheetLine(QPlainTextEdit& editor, const QString& line);

@@ -67,7 +67,7 @@ TimingTools::TimingTools(QPlainTextEdit& sheet, playback::Transport& transport,
       word_mode_(word_mode),
       prompts_(prompts),
       status_bar_(status_bar),
-      nudges_(sheet) {}
+      writer_(sheet) {}
 
 void TimingTools::WatchPreviewList(QListWidget& list) {
   connect(&list, &QListWidget::itemDoubleClicked, this, [this](const QListWidgetItem* item) {
@@ -85,17 +85,20 @@ void TimingTools::Nudge(std::int64_t delta_ms) {
   const QTextDocument& document = *sheet_.document();
   const lyrics::LineGroup group = GroupOfLine(document, sheet_.textCursor().blockNumber());
   const int line = static_cast<int>(group.first);
-  const std::optional<std::string> nudged =
-      lyrics::NudgedLine(FromQt(document.findBlockByNumber(line).text()), delta_ms);
+  lyrics::SheetLines before;
+  for (int member = line; member < static_cast<int>(group.end); ++member) {
+    before.push_back(FromQt(document.findBlockByNumber(member).text()));
+  }
+  const std::optional<std::string> nudged = lyrics::NudgedLine(before.front(), delta_ms);
   if (!nudged) {
     ShowStatus(tr("本行没有时间标签，无法微调"));
     return;
   }
-  QStringList texts{ToQt(*nudged)};
-  for (int companion = line + 1; companion < static_cast<int>(group.end); ++companion) {
-    texts << ToQt(WithTagsOf(*nudged, FromQt(document.findBlockByNumber(companion).text())));
+  lyrics::SheetLines after{*nudged};
+  for (std::size_t companion = 1; companion < before.size(); ++companion) {
+    after.push_back(WithTagsOf(*nudged, before[companion]));
   }
-  nudges_.Replace(line, texts);
+  writer_.Write(line, before, after, std::nullopt, SheetWriter::Step::kJoinQuickRepeat);
   if (transport_.MusicChosen()) PlayFromLine(ToQt(*nudged), kReplayLeadMs);
 }
 
@@ -111,7 +114,7 @@ void TimingTools::Replay(int lines_up) {
 void TimingTools::ReStamp() {
   const std::optional<std::int64_t> stamp_ms = stamp_clock_.StampMsNow();
   {
-    PlainTextSheet sheet(sheet_);
+    PlainTextSheet sheet(writer_);
     PairedSheet pairs(sheet, *sheet_.document());
     lyrics::RestampTag(pairs, stamp_ms.has_value(), stamp_ms ? lyrics::ClockText(*stamp_ms) : std::string());
   }
@@ -128,7 +131,7 @@ void TimingTools::ShiftTimes() {
       WholeGroups(*sheet_.document(), LinesToShift(caret, shift->scope, static_cast<int>(after.size())));
   const lyrics::ShiftStops stops =
       lyrics::ShiftTimes(std::span(after).subspan(first, end - first), shift->delta_ms);
-  ReplaceChangedLines(sheet_, before, after);
+  writer_.Write(0, before, after);
   QStringList notes;
   if (stops.at_zero > 0) notes << tr("%n 个标签不能早于 00:00.00，已停在 00:00.00", nullptr, static_cast<int>(stops.at_zero));
   if (stops.at_max > 0) {
@@ -155,7 +158,7 @@ void TimingTools::SortByTime() {
     after.push_back(before[line]);
     sorted_marks.push_back(marks[line]);
   }
-  ChangeMarked(*sheet_.document(), [&] { ReplaceChangedLines(sheet_, before, after); }, sorted_marks);
+  ChangeMarked(*sheet_.document(), [&] { writer_.Write(0, before, after); }, sorted_marks);
 }
 
 void TimingTools::PlayFromLine(const QString& line, std::int64_t lead_ms) {

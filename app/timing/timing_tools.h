@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/sheet/merged_line_edit.h"
+#include "app/sheet/sheet_writer.h"
 
 class QListWidget;
 class QPlainTextEdit;
@@ -62,7 +62,7 @@ class TimingTools : public QObject {
   WordMode& word_mode_;
   Prompts& prompts_;
   QStatusBar& status_bar_;
-  MergedLineEdit nudges_;
+  SheetWriter writer_;
 };
 
 }  // namespace app

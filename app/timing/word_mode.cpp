@@ -5,9 +5,11 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include <span>
 #include <string>
 
 #include "app/base/qt_compat.h"
+#include "app/sheet/sheet_text.h"
 #include "app/translation/companion_marks.h"
 #include "app/translation/paired_sheet.h"
 #include "lyrics/clock_text.h"
@@ -44,7 +46,7 @@ CaretLine CaretLineOf(const QPlainTextEdit& sheet) {
 }  // namespace
 
 WordMode::WordMode(QPlainTextEdit& sheet, QStatusBar& status_bar, QObject* parent)
-    : QObject(parent), sheet_(sheet), status_bar_(status_bar), nudges_(sheet) {}
+    : QObject(parent), sheet_(sheet), status_bar_(status_bar), writer_(sheet) {}
 
 void WordMode::SetOn(bool on) {
   on_ = on;
@@ -65,20 +67,18 @@ void WordMode::Stamp(std::optional<std::int64_t> ms) {
   }
   const CaretLine line = CaretLineOf(sheet_);
   const lyrics::WordStep step = lyrics::NextWordStep(line.text, syntax_, line.caret);
+  // After the line's last unit it is done: on to the next one, past its companions.
+  const Then then = step.kind == lyrics::WordStep::Kind::kStampUnit ? Then::kStay : Then::kNextGroup;
   const std::optional<lyrics::EditedLine> stamped = lyrics::StampWord(line.text, syntax_, line.caret, *ms);
   if (stamped) {
-    ReplaceCaretLine(stamped->line, stamped->caret);
+    ReplaceCaretLine(stamped->line, stamped->caret, then);
   } else if (lyrics::ReadWordTags(line.text).inline_tags.empty()) {
     // A line with nothing to time word by word (a gap between verses) still
     // gets its line tag.
-    ReplaceCaretLine(lyrics::StampedLine(line.text, lyrics::ClockText(*ms)), line.text.size());
+    ReplaceCaretLine(lyrics::StampedLine(line.text, lyrics::ClockText(*ms)), line.text.size(), then);
+  } else if (then == Then::kNextGroup && static_cast<int>(group.end) < sheet_.document()->blockCount()) {
+    PutCaretOnLine(sheet_, static_cast<int>(group.end));
   }
-  if (step.kind == lyrics::WordStep::Kind::kStampUnit) return;
-  // The line is done: on to the next one, past its companions.
-  QTextCursor caret = sheet_.textCursor();
-  const QTextBlock next = sheet_.document()->findBlockByNumber(static_cast<int>(group.end));
-  if (next.isValid()) caret.setPosition(next.position());
-  sheet_.setTextCursor(caret);
 }
 
 void WordMode::RemoveLastTag() {
@@ -98,10 +98,10 @@ std::optional<std::int64_t> WordMode::Nudge(std::int64_t delta_ms) {
     ShowStatus(tr("光标前没有逐字标签，无法微调"));
     return std::nullopt;
   }
-  nudges_.Replace(line.block.blockNumber(), ToQt(nudged->line));
-  QTextCursor caret(line.block);
-  caret.setPosition(line.block.position() + CharactersBefore(nudged->line, nudged->caret));
-  sheet_.setTextCursor(caret);
+  const int number = line.block.blockNumber();
+  writer_.Write(number, std::span(&line.text, 1), std::span(&nudged->line, 1),
+                CaretPlace{number, CharactersBefore(nudged->line, nudged->caret)},
+                SheetWriter::Step::kJoinQuickRepeat);
   const std::optional<std::size_t> moved = lyrics::InlineTagBefore(nudged->line, nudged->caret);
   return lyrics::ReadWordTags(nudged->line).inline_tags.at(moved.value()).ms;
 }
@@ -114,27 +114,26 @@ std::optional<std::pair<int, int>> WordMode::NextUnitInCaretLine() const {
   return std::pair{CharactersBefore(line.text, step.offset), CharactersBefore(line.text, step.offset + step.length)};
 }
 
-// One undo step, the companions given the line's tags; the caret is placed by
-// bytes into the new line.
-void WordMode::ReplaceCaretLine(const std::string& line, std::size_t caret) {
-  const QTextBlock block = sheet_.textCursor().block();
-  const lyrics::LineGroup group = GroupOfLine(*sheet_.document(), block.blockNumber());
-  const bool is_original = static_cast<int>(group.first) == block.blockNumber();
-  if (is_original) MarkGroup(*sheet_.document(), group);
-  QTextCursor cursor(block);
-  cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-  cursor.beginEditBlock();
-  cursor.insertText(ToQt(line));
-  for (QTextBlock companion = block.next();
-       is_original && companion.isValid() && companion.blockNumber() < static_cast<int>(group.end);
-       companion = companion.next()) {
-    QTextCursor rewrite(companion);
-    rewrite.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    rewrite.insertText(ToQt(WithTagsOf(line, FromQt(companion.text()))));
+// One undo step, the companions given the line's tags.
+void WordMode::ReplaceCaretLine(const std::string& line, std::size_t caret, Then then) {
+  QTextDocument& document = *sheet_.document();
+  const int number = sheet_.textCursor().blockNumber();
+  const lyrics::LineGroup group = GroupOfLine(document, number);
+  const bool is_original = static_cast<int>(group.first) == number;
+  if (is_original) MarkGroup(document, group);
+  const int end = is_original ? static_cast<int>(group.end) : number + 1;
+  lyrics::SheetLines before;
+  lyrics::SheetLines after{line};
+  for (QTextBlock block = document.findBlockByNumber(number); block.isValid() && block.blockNumber() < end;
+       block = block.next()) {
+    before.push_back(FromQt(block.text()));
+    if (block.blockNumber() > number) after.push_back(WithTagsOf(line, before.back()));
   }
-  cursor.endEditBlock();
-  cursor.setPosition(block.position() + CharactersBefore(line, caret));
-  sheet_.setTextCursor(cursor);
+  CaretPlace place{number, CharactersBefore(line, caret)};
+  if (then == Then::kNextGroup && static_cast<int>(group.end) < document.blockCount()) {
+    place = {static_cast<int>(group.end), 0};
+  }
+  writer_.Write(number, before, after, place);
 }
 
 void WordMode::ShowStatus(const QString& text) { status_bar_.showMessage(text, kStatusShowMs); }

@@ -6,7 +6,7 @@
 #include <optional>
 #include <utility>
 
-#include "app/sheet/merged_line_edit.h"
+#include "app/sheet/sheet_writer.h"
 #include "lyrics/inline_tags.h"
 
 class QPlainTextEdit;
@@ -49,13 +49,16 @@ class WordMode : public QObject {
   void NextStampChanged();
 
  private:
-  void ReplaceCaretLine(const std::string& line, std::size_t caret);
+  // The caret line (and its companions) rewritten; the caret ends at caret,
+  // bytes into the new line, or at the start of the next group's original.
+  enum class Then { kStay, kNextGroup };
+  void ReplaceCaretLine(const std::string& line, std::size_t caret, Then then = Then::kStay);
   void ShowStatus(const QString& text);
 
   QPlainTextEdit& sheet_;
   QStatusBar& status_bar_;
   bool on_ = false;
-  MergedLineEdit nudges_;
+  SheetWriter writer_;
   lyrics::InlineSyntax syntax_ = lyrics::InlineSyntax::kA2;
 };
 

@@ -2,8 +2,8 @@
 
 #include <QPlainTextEdit>
 
-#include "app/base/qt_compat.h"
 #include "app/sheet/sheet_text.h"
+#include "app/sheet/sheet_writer.h"
 #include "app/translation/companion_marks.h"
 #include "lyrics/line_pairs.h"
 
@@ -13,7 +13,8 @@ namespace app {
 // count kept by the conversion puts them back in place.
 void ConvertKeepingRomanization(QPlainTextEdit& sheet,
                                 const std::function<std::string(std::string_view)>& convert) {
-  lyrics::SheetLines lines = SheetLinesOf(sheet);
+  const lyrics::SheetLines before = SheetLinesOf(sheet);
+  lyrics::SheetLines lines = before;
   const std::vector<lyrics::LineRole> roles = lyrics::LineRoles(lines, MarksOf(*sheet.document()));
   lyrics::SheetLines convertible;
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -24,7 +25,7 @@ void ConvertKeepingRomanization(QPlainTextEdit& sheet,
   for (std::size_t i = 0; i < lines.size() && next < converted.size(); ++i) {
     if (roles[i] != lyrics::LineRole::kRomanization) lines[i] = converted[next++];
   }
-  ChangeMarked(*sheet.document(), [&] { ReplaceSheetText(sheet, ToQt(lyrics::JoinLines(lines, "\n"))); }, roles);
+  ChangeMarked(*sheet.document(), [&] { SheetWriter(sheet).Write(0, before, lines); }, roles);
 }
 
 }  // namespace app

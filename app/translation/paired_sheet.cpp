@@ -1,8 +1,10 @@
 #include "app/translation/paired_sheet.h"
 
-#include <QTextCursor>
 #include <QTextDocument>
 
+#include <vector>
+
+#include "app/sheet/plain_text_sheet.h"
 #include "app/translation/companion_marks.h"
 #include "lyrics/time_tag.h"
 
@@ -12,7 +14,7 @@ std::string WithTagsOf(const std::string& original, const std::string& companion
   return std::string(lyrics::LeadingTagsOf(original)) + lyrics::WithoutLeadingTimeTags(companion);
 }
 
-PairedSheet::PairedSheet(lyrics::SheetEditor& sheet, QTextDocument& document)
+PairedSheet::PairedSheet(PlainTextSheet& sheet, QTextDocument& document)
     : sheet_(sheet), document_(document) {}
 
 int PairedSheet::LineCount() const { return sheet_.LineCount(); }
@@ -28,11 +30,9 @@ void PairedSheet::ReplaceLine(int index, const std::string& text) {
   const int end = static_cast<int>(group.end);
   if (end - first == 1 || index != first) return sheet_.ReplaceLine(index, text);
   MarkGroup(document_, group);
-  QTextCursor step(&document_);
-  step.beginEditBlock();
-  sheet_.ReplaceLine(index, text);
-  for (int line = first + 1; line < end; ++line) sheet_.ReplaceLine(line, WithTagsOf(text, sheet_.Line(line)));
-  step.endEditBlock();
+  std::vector<std::string> texts{text};
+  for (int line = first + 1; line < end; ++line) texts.push_back(WithTagsOf(text, sheet_.Line(line)));
+  sheet_.ReplaceLines(first, texts);
 }
 
 int PairedSheet::CaretLine() const { return static_cast<int>(GroupOfLine(document_, sheet_.CaretLine()).first); }

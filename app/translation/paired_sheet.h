@@ -9,6 +9,8 @@ class QTextDocument;
 
 namespace app {
 
+class PlainTextSheet;
+
 // The tag commands' view of a sheet with pairs: the caret stands on the
 // original of its group, a rewritten original gives its leading tags to its
 // companions in the same undo step, and the caret goes down past the group to
@@ -16,7 +18,7 @@ namespace app {
 class PairedSheet : public lyrics::SheetEditor {
  public:
   // sheet: the editor's own view, through which every line is written.
-  PairedSheet(lyrics::SheetEditor& sheet, QTextDocument& document);
+  PairedSheet(PlainTextSheet& sheet, QTextDocument& document);
 
   int LineCount() const override;
   std::string Line(int index) const override;
@@ -25,7 +27,7 @@ class PairedSheet : public lyrics::SheetEditor {
   void MoveCaretDown() override;
 
  private:
-  lyrics::SheetEditor& sheet_;
+  PlainTextSheet& sheet_;
   QTextDocument& document_;
 };
 

@@ -9,6 +9,7 @@
 #include "app/base/prompts.h"
 #include "app/base/qt_compat.h"
 #include "app/sheet/sheet_text.h"
+#include "app/sheet/sheet_writer.h"
 #include "app/translation/companion_marks.h"
 #include "app/translation/translation_dialogs.h"
 #include "lyrics/code_points.h"
@@ -22,9 +23,8 @@ constexpr int kStatusShowMs = 6000;
 
 // The sheet as the command left it, one undo step, marks written again.
 void ShowSheet(QPlainTextEdit& sheet, const lyrics::MarkedSheet& marked) {
-  ChangeMarked(
-      *sheet.document(), [&] { ReplaceSheetText(sheet, ToQt(lyrics::JoinLines(marked.lines, "\n"))); },
-      marked.marks);
+  const lyrics::SheetLines before = SheetLinesOf(sheet);
+  ChangeMarked(*sheet.document(), [&] { SheetWriter(sheet).Write(0, before, marked.lines); }, marked.marks);
 }
 
 // 1-based, as the user counts lines; "—" for the side that ran out.

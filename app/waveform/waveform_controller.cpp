@@ -37,6 +37,7 @@ WaveformController::WaveformController(WaveformView& view, QPlainTextEdit& sheet
     : QObject(parent),
       view_(view),
       sheet_(sheet),
+      writer_(sheet),
       transport_(transport),
       clock_(clock),
       prompts_(prompts),
@@ -102,7 +103,7 @@ void WaveformController::Retime(const TagMarker& marker, std::int64_t time_ms) {
 // The marker may stand for a line edited since the drag began: the line's
 // tags are read again, and a tag that is gone is left alone.
 bool WaveformController::RetimeInSheet(const TagMarker& marker, std::int64_t time_ms) {
-  PlainTextSheet sheet(sheet_);
+  PlainTextSheet sheet(writer_);
   PairedSheet pairs(sheet, *sheet_.document());
   if (marker.line >= pairs.LineCount()) return false;
   pairs.ReplaceLine(marker.line, RetimedLine(pairs.Line(marker.line), marker, time_ms));

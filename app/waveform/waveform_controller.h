@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/sheet/sheet_writer.h"
 #include "playback/playback_state.h"
 
 class QPlainTextEdit;
@@ -58,6 +59,7 @@ class WaveformController : public QObject {
 
   WaveformView& view_;
   QPlainTextEdit& sheet_;
+  SheetWriter writer_;
   playback::Transport& transport_;
   const PlaybackClock& clock_;
   Prompts& prompts_;

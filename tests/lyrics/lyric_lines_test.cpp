@@ -26,9 +26,9 @@ TEST(LyricLines, EveryKindOfBreakEndsALine) {
 }
 
 TEST(LyricLines, JoinPutsTheSeparatorBetweenLines) {
-  EXPECT_EQ(JoinLines({"a", "", "b"}, "\n"), "a\n\nb");
-  EXPECT_EQ(JoinLines({""}, "\r\n"), "");
-  EXPECT_EQ(JoinLines({"a", ""}, "\r\n"), "a\r\n");
+  EXPECT_EQ(JoinLines(SheetLines{"a", "", "b"}, "\n"), "a\n\nb");
+  EXPECT_EQ(JoinLines(SheetLines{""}, "\r\n"), "");
+  EXPECT_EQ(JoinLines(SheetLines{"a", ""}, "\r\n"), "a\r\n");
 }
 
 }  // namespace
