@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/base/qt_compat.h"
@@ -16,25 +17,22 @@ namespace app {
 
 lyrics::SheetLines SheetLinesOf(const QPlainTextEdit& editor) { return SheetLinesOf(*editor.document()); }
 
+// One conversion of the whole text costs far less than one per block. The
+// raw text puts a paragraph separator (U+2029) between blocks, a character
+// no block's text holds; toPlainText() would also turn non-breaking spaces
+// into plain ones, which the raw text keeps.
 lyrics::SheetLines SheetLinesOf(const QTextDocument& document) {
+  constexpr std::string_view kBlockBreak = "\xE2\x80\xA9";
+  const std::string text = FromQt(document.toRawText());
   lyrics::SheetLines lines;
   lines.reserve(static_cast<std::size_t>(document.blockCount()));
-  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-    lines.push_back(FromQt(block.text()));
+  std::size_t start = 0;
+  for (std::size_t end = text.find(kBlockBreak); end != std::string::npos; end = text.find(kBlockBreak, start)) {
+    lines.emplace_back(text, start, end - start);
+    start = end + kBlockBreak.size();
   }
+  lines.emplace_back(text, start);
   return lines;
-}
-
-// toPlainText() would turn non-breaking spaces into plain ones; the blocks keep them.
-QString SheetText(const QPlainTextEdit& editor) {
-  const QTextDocument& document = *editor.document();
-  QString text;
-  text.reserve(document.characterCount());
-  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-    if (block != document.begin()) text += '\n';
-    text += block.text();
-  }
-  return text;
 }
 
 bool IsSheetEmpty(const QPlainTextEdit& editor) { return editor.document()->isEmpty(); }

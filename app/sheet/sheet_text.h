@@ -16,9 +16,6 @@ namespace app {
 lyrics::SheetLines SheetLinesOf(const QPlainTextEdit& editor);
 lyrics::SheetLines SheetLinesOf(const QTextDocument& document);
 
-// The lines joined by "\n".
-QString SheetText(const QPlainTextEdit& editor);
-
 bool IsSheetEmpty(const QPlainTextEdit& editor);
 
 // The caret at the start of the line, or of the last line if there are fewer.

@@ -5,6 +5,7 @@
 #include <QLine>
 #include <QPainter>
 #include <QRect>
+#include <QStaticText>
 
 #include <algorithm>
 #include <vector>
@@ -43,9 +44,8 @@ QString LabelOf(const TagMarkers& markers, const TagMarker& marker) {
 
 class LabelPlacer {
  public:
-  LabelPlacer(QPainter& painter, const QRect& area)
-      : painter_(painter), metrics_(painter.font()), baseline_(area.top() + metrics_.ascent() + 1),
-        right_(area.right()) {}
+  LabelPlacer(QPainter& painter, const QRect& area, LabelTexts& texts)
+      : painter_(painter), texts_(texts), top_(area.top() + 1), right_(area.right()) {}
 
   // Labels left to right; one that would overlap the last is left out.
   void Place(int x, const QString& label) {
@@ -60,13 +60,14 @@ class LabelPlacer {
 
  private:
   void Draw(int x, const QString& label) {
-    painter_.drawText(x + kLabelGap, baseline_, label);
-    last_end_ = x + kLabelGap + metrics_.horizontalAdvance(label);
+    const QStaticText& text = texts_.Of(label, painter_.font());
+    painter_.drawStaticText(x + kLabelGap, top_, text);
+    last_end_ = x + kLabelGap + static_cast<int>(std::ceil(text.size().width()));
   }
 
   QPainter& painter_;
-  QFontMetrics metrics_;
-  int baseline_;
+  LabelTexts& texts_;
+  int top_;
   int right_;
   int last_end_ = -1'000'000;
 };
@@ -111,10 +112,10 @@ void PaintPeaks(QPainter& painter, const QRect& area, const TimeAxis& axis,
 }
 
 void PaintMarkers(QPainter& painter, const QRect& area, const TimeAxis& axis, const TagMarkers& markers,
-                  const MarkerEmphasis& emphasis) {
+                  const MarkerEmphasis& emphasis, LabelTexts& label_texts) {
   painter.save();
   painter.setClipRect(area);
-  LabelPlacer labels(painter, area);
+  LabelPlacer labels(painter, area, label_texts);
   const auto is_dragged = [&](const TagMarker& marker) {
     return emphasis.drag && SameMarker(marker, emphasis.drag->marker);
   };

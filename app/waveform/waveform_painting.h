@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "analysis/audio_analysis.h"
+#include "app/waveform/label_texts.h"
 #include "app/waveform/tag_markers.h"
 
 class QColor;
@@ -50,7 +51,7 @@ QRect InlineMarkerBand(const QRect& detail);
 // beside it where they fit, and a short one per inline tag in the
 // InlineMarkerBand; the caret line's markers and the dragged one stand out.
 void PaintMarkers(QPainter& painter, const QRect& area, const TimeAxis& axis, const TagMarkers& markers,
-                  const MarkerEmphasis& emphasis);
+                  const MarkerEmphasis& emphasis, LabelTexts& label_texts);
 
 // One thin tick per pixel column holding a line tag, for the whole-song row.
 void PaintMarkerTicks(QPainter& painter, const QRect& area, const TimeAxis& axis, const TagMarkers& markers);

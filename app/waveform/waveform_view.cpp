@@ -200,7 +200,7 @@ void WaveformView::PaintDetail(QPainter& painter) {
       break;
   }
   if (snapping_ != nullptr) PaintOnsetsAndSnap(painter, area, axis, snapping_->Onsets(), snapping_->LastSnap());
-  if (markers_ != nullptr) PaintMarkers(painter, area, axis, *markers_, {caret_line_, drag_});
+  if (markers_ != nullptr) PaintMarkers(painter, area, axis, *markers_, {caret_line_, drag_}, label_texts_);
   if (analysis_ != Analysis::kNone) PaintPlayhead(painter, area, axis.X(playhead_ms_));
   if (drag_) {
     PaintTimeAt(painter, area, static_cast<int>(axis.X(drag_->time_ms)), drag_->time_ms);

@@ -125,6 +125,7 @@ class WaveformView : public QWidget {
   bool spectrogram_shown_ = false;
   SpectrogramImage spectrogram_;
 
+  LabelTexts label_texts_;
   std::optional<MarkerDrag> drag_;
   std::optional<QPoint> hover_;
 };
