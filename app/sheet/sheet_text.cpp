@@ -17,22 +17,43 @@ namespace app {
 
 lyrics::SheetLines SheetLinesOf(const QPlainTextEdit& editor) { return SheetLinesOf(*editor.document()); }
 
-// One conversion of the whole text costs far less than one per block. The
-// raw text puts a paragraph separator (U+2029) between blocks, a character
-// no block's text holds; toPlainText() would also turn non-breaking spaces
-// into plain ones, which the raw text keeps.
 lyrics::SheetLines SheetLinesOf(const QTextDocument& document) {
-  constexpr std::string_view kBlockBreak = "\xE2\x80\xA9";
-  const std::string text = FromQt(document.toRawText());
-  lyrics::SheetLines lines;
-  lines.reserve(static_cast<std::size_t>(document.blockCount()));
+  const SheetLineTexts texts(document, 0, document.blockCount());
+  return {texts.begin(), texts.end()};
+}
+
+namespace {
+
+// Between blocks: the paragraph separator U+2029, which no block's text holds.
+constexpr std::string_view kBlockBreak = "\xE2\x80\xA9";
+
+}  // namespace
+
+// A block's text costs a search of the document, and a conversion each: for
+// more than a few lines one conversion of the whole raw text costs far less.
+// (toPlainText() would also turn non-breaking spaces into plain ones; the raw
+// text keeps them.)
+SheetLineTexts::SheetLineTexts(const QTextDocument& document, int first, int count) {
+  constexpr int kFewLines = 64;
+  int text_first = 0;
+  if (count <= kFewLines || count < document.blockCount() / 8) {
+    text_first = first;
+    QTextBlock block = document.findBlockByNumber(first);
+    for (int line = 0; line < count && block.isValid(); ++line, block = block.next()) {
+      if (line > 0) text_ += kBlockBreak;
+      text_ += FromQt(block.text());
+    }
+  } else {
+    text_ = FromQt(document.toRawText());
+  }
+  lines_.reserve(static_cast<std::size_t>(count));
+  const std::string_view text(text_);
   std::size_t start = 0;
-  for (std::size_t end = text.find(kBlockBreak); end != std::string::npos; end = text.find(kBlockBreak, start)) {
-    lines.emplace_back(text, start, end - start);
+  for (int line = text_first; line < first + count && start <= text.size(); ++line) {
+    const std::size_t end = std::min(text.find(kBlockBreak, start), text.size());
+    if (line >= first) lines_.push_back(text.substr(start, end - start));
     start = end + kBlockBreak.size();
   }
-  lines.emplace_back(text, start);
-  return lines;
 }
 
 bool IsSheetEmpty(const QPlainTextEdit& editor) { return editor.document()->isEmpty(); }
@@ -42,8 +63,11 @@ void PutCaretOnLine(QPlainTextEdit& editor, int line) {
   editor.setTextCursor(QTextCursor(document.findBlockByNumber(std::clamp(line, 0, document.blockCount() - 1))));
 }
 
+// Straight into the document: the editor's own setPlainText() would then
+// give every character of a long sheet the caret's format a second time.
 void LoadSheet(QPlainTextEdit& editor, const lyrics::SheetLines& lines) {
-  editor.setPlainText(ToQt(lyrics::JoinLines(lines, "\n")));
+  editor.document()->setPlainText(ToQt(lyrics::JoinLines(lines, "\n")));
+  editor.setTextCursor(QTextCursor(editor.document()));
 }
 
 void AppendSheetLine(QPlainTextEdit& editor, const QString& line) {

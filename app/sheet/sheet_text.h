@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "lyrics/lyric_lines.h"
 
 class QPlainTextEdit;
@@ -15,6 +19,22 @@ namespace app {
 // The lines as the document holds them (no character is rewritten on the way).
 lyrics::SheetLines SheetLinesOf(const QPlainTextEdit& editor);
 lyrics::SheetLines SheetLinesOf(const QTextDocument& document);
+
+// The UTF-8 texts of lines [first, first + count) of a document, as views
+// into one buffer this holds: for reading many lines without a string each.
+class SheetLineTexts {
+ public:
+  SheetLineTexts(const QTextDocument& document, int first, int count);
+
+  std::size_t size() const { return lines_.size(); }
+  std::string_view operator[](std::size_t index) const { return lines_[index]; }
+  auto begin() const { return lines_.begin(); }
+  auto end() const { return lines_.end(); }
+
+ private:
+  std::string text_;
+  std::vector<std::string_view> lines_;
+};
 
 bool IsSheetEmpty(const QPlainTextEdit& editor);
 

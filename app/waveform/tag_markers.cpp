@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "app/base/qt_compat.h"
+#include "app/sheet/sheet_text.h"
 #include "lyrics/line_pairs.h"
 #include "lyrics/tag_positions.h"
 
@@ -96,30 +98,32 @@ void TagMarkers::ReadAll() {
 }
 
 void TagMarkers::ReadLines(int first, int count, std::vector<TagMarker>& markers) {
-  QTextBlock block = document_.findBlockByNumber(first);
-  std::string above = block.previous().isValid() ? FromQt(block.previous().text()) : std::string();
-  for (int line = first; line < first + count && block.isValid(); ++line, block = block.next()) {
+  // The line above too: a companion is known by the line it follows.
+  const int from = std::max(first - 1, 0);
+  const SheetLineTexts texts(document_, from, first + count - from);
+  std::string_view above = first > 0 ? texts[0] : std::string_view();
+  for (std::size_t i = static_cast<std::size_t>(first - from); i < texts.size(); ++i) {
+    const int line = from + static_cast<int>(i);
     QString& label = labels_[static_cast<std::size_t>(line)];
     label.clear();
-    const QString text = block.text();
-    // Only a line with a bracket can hold a tag: the rest are not converted.
-    if (!text.contains(QLatin1Char('[')) && !text.contains(QLatin1Char('<'))) {
-      above.clear();
+    const std::string_view text = texts[i];
+    // Only a line with a bracket can hold a tag.
+    if (text.find_first_of("[<") == std::string_view::npos) {
+      above = std::string_view();
       continue;
     }
-    std::string words = FromQt(text);
     // A translation or romanization at its line's time moves with that line:
     // no markers or label of its own.
-    const bool companion = lyrics::IsTimedCompanion(above, words);
-    above = std::move(words);
+    const bool companion = lyrics::IsTimedCompanion(above, text);
+    above = text;
     if (companion) continue;
-    const lyrics::LineTagPositions tags = lyrics::TagPositionsOf(above);
-    for (std::size_t i = 0; i < tags.line_tags.size(); ++i) {
-      markers.push_back({tags.line_tags[i].time_ms, line, static_cast<int>(i), MarkerKind::kLineTag});
+    const lyrics::LineTagPositions tags = lyrics::TagPositionsOf(text);
+    for (std::size_t k = 0; k < tags.line_tags.size(); ++k) {
+      markers.push_back({tags.line_tags[k].time_ms, line, static_cast<int>(k), MarkerKind::kLineTag});
     }
-    for (std::size_t i = 0; i < tags.inline_tags.size(); ++i) {
-      const lyrics::InlineTagPosition& tag = tags.inline_tags[i];
-      markers.push_back({tag.tag.time_ms, line, static_cast<int>(i), MarkerKind::kInlineTag,
+    for (std::size_t k = 0; k < tags.inline_tags.size(); ++k) {
+      const lyrics::InlineTagPosition& tag = tags.inline_tags[k];
+      markers.push_back({tag.tag.time_ms, line, static_cast<int>(k), MarkerKind::kInlineTag,
                          tag.earliest_ms, tag.latest_ms});
     }
     if (!tags.line_tags.empty()) label = LabelOf(ToQt(tags.words));

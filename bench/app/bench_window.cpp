@@ -32,9 +32,14 @@ BenchWindow::BenchWindow() {
 
 BenchWindow::~BenchWindow() = default;
 
+// What the last run changed is dropped unsaved, so every run loads the file
+// (kept, the window's question was answered Cancel and the old sheet stayed).
 void BenchWindow::LoadLyrics(const std::filesystem::path& file) {
   prompts->open_answers.push_back(Name(file));
+  prompts->ask_answers.push_back(app::Answer::kNo);
   form->findChild<QAction*>("LRC1")->trigger();
+  prompts->ask_answers.clear();
+  if (!prompts->open_answers.empty()) throw std::runtime_error("the lyrics were not loaded");
   ThrowOnError(*prompts);
 }
 
