@@ -40,14 +40,14 @@ SheetLineTexts::SheetLineTexts(const QTextDocument& document, int first, int cou
     text_first = first;
     QTextBlock block = document.findBlockByNumber(first);
     for (int line = 0; line < count && block.isValid(); ++line, block = block.next()) {
-      if (line > 0) text_ += kBlockBreak;
-      text_ += FromQt(block.text());
+      if (line > 0) text_.append(kBlockBreak.data(), static_cast<qsizetype>(kBlockBreak.size()));
+      text_ += block.text().toUtf8();
     }
   } else {
-    text_ = FromQt(document.toRawText());
+    text_ = document.toRawText().toUtf8();
   }
   lines_.reserve(static_cast<std::size_t>(count));
-  const std::string_view text(text_);
+  const std::string_view text(text_.constData(), static_cast<std::size_t>(text_.size()));
   std::size_t start = 0;
   for (int line = text_first; line < first + count && start <= text.size(); ++line) {
     const std::size_t end = std::min(text.find(kBlockBreak, start), text.size());

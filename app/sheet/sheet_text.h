@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,7 +32,7 @@ class SheetLineTexts {
   auto end() const { return lines_.end(); }
 
  private:
-  std::string text_;
+  QByteArray text_;
   std::vector<std::string_view> lines_;
 };
 

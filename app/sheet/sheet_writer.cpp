@@ -174,7 +174,9 @@ bool SheetWriter::Write(int first, std::span<const std::string> before, std::spa
   const LineColumn position = LineColumnAt(document, old_caret.position());
 
   if (!replacements.empty()) {
+    // Where the step begins is where an Undo leaves the caret.
     QTextCursor edit(&document);
+    edit.setPosition(old_caret.position());
     if (step == Step::kJoinQuickRepeat && JoinsLastWrite(first, before.size(), after.size())) {
       edit.joinPreviousEditBlock();
     } else {

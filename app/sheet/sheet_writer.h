@@ -34,7 +34,8 @@ struct CaretPlace {
 // places: a place before the replaced characters stays, one after them moves
 // with the text after them (on the same line it keeps its distance from the
 // line's end), and one among them keeps its line and column, clamped to the
-// sheet's lines and the line's end.
+// sheet's lines and the line's end. Undo puts the caret back where it stood
+// before the write.
 class SheetWriter {
  public:
   enum class Step {

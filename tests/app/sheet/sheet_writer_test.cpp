@@ -74,13 +74,15 @@ class SheetWriterTest : public ::testing::Test {
 
 TEST_F(SheetWriterTest, AFewChangedLinesAreEditedInPlaceAsOneUndoStep) {
   SetLines({"[00:01.00]a", "b", "[00:03.00]c", "d", "e"});
-  EXPECT_TRUE(Write(0, {"[00:01.10]a", "b", "[00:03.10]c", "d", "e"}));
+  PutCaret({3, 1});
+  EXPECT_TRUE(Write(0, {"[00:01.10]a", "b", "[00:03.10]c", "d", "e"}, CaretPlace{0, 0}));
   EXPECT_EQ(app::SheetLinesOf(editor_), (Lines{"[00:01.10]a", "b", "[00:03.10]c", "d", "e"}));
   // Every block is the one it was, the changed ones included.
   EXPECT_EQ(States(), (std::vector<int>{0, 1, 2, 3, 4}));
   editor_.undo();
   EXPECT_EQ(app::SheetLinesOf(editor_), (Lines{"[00:01.00]a", "b", "[00:03.00]c", "d", "e"}));
   EXPECT_FALSE(editor_.document()->isUndoAvailable());
+  EXPECT_EQ(Caret(), (Place{3, 1}));  // where it stood before the write
 
   EXPECT_FALSE(Write(1, {"b", "[00:03.00]c"}));  // the same text again: no step
   EXPECT_FALSE(editor_.document()->isUndoAvailable());
