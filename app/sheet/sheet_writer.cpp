@@ -26,7 +26,9 @@ constexpr std::size_t kFewLines = 64;
 struct LineColumn {
   int line = 0;
   int column = 0;
-  friend auto operator<=>(const LineColumn&, const LineColumn&) = default;
+  friend bool operator<(const LineColumn& a, const LineColumn& b) {
+    return a.line != b.line ? a.line < b.line : a.column < b.column;
+  }
 };
 
 // The old characters [from, old_end) become text, which ends at new_end.
@@ -140,7 +142,7 @@ LineColumn Moved(LineColumn place, const Replacement& replacement) {
 }
 
 LineColumn MovedByAll(LineColumn place, const std::vector<Replacement>& replacements) {
-  for (auto it = replacements.rbegin(); it != replacements.rend(); ++it) place = Moved(place, *it);
+  for (std::size_t i = replacements.size(); i-- > 0;) place = Moved(place, replacements[i]);
   return place;
 }
 
