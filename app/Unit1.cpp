@@ -241,7 +241,7 @@ app::CommandState TForm1::CommandStateNow() const {
 // offered once the window is up.
 void TForm1::KeepDrafts(const app::DraftKeeping& drafts) {
   drafts_ = std::make_unique<app::DraftRecovery>(
-      drafts, app::DraftRecovery::Parts{*lyric_session_, *unsaved_, *prompts_, *StatusBar1,
+      drafts, app::DraftRecovery::Window{*lyric_session_, *unsaved_, *prompts_, *StatusBar1,
                                         [this] { return song_path_; },
                                         [this](const QString& song) { OpenMusic(song); }});
   QTimer::singleShot(0, this, [this] { RunGuarded(&TForm1::OfferDraft); });

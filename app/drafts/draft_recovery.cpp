@@ -14,20 +14,20 @@
 
 namespace app {
 
-DraftRecovery::DraftRecovery(const DraftKeeping& keeping, Parts parts, QObject* parent)
+DraftRecovery::DraftRecovery(const DraftKeeping& keeping, Window window, QObject* parent)
     : QObject(parent),
-      parts_(std::move(parts)),
-      keeper_(keeping, parts_.unsaved, [this] { return parts_.session.Snapshot(parts_.song_path()); }) {
+      window_(std::move(window)),
+      keeper_(keeping, window_.unsaved, [this] { return window_.session.Snapshot(window_.song_path()); }) {
   connect(&keeper_, &DraftKeeper::WriteFailed, this,
-          [this](const QString& message) { parts_.status_bar.showMessage(message, kNoteMs); });
+          [this](const QString& message) { window_.status_bar.showMessage(message, kNoteMs); });
 }
 
 DraftRecovery::~DraftRecovery() = default;
 
 void DraftRecovery::Offer() {
-  offer_ = std::make_unique<DraftOffer>(keeper_.Store(), parts_.prompts, nullptr);
+  offer_ = std::make_unique<DraftOffer>(keeper_.Store(), window_.prompts, nullptr);
   connect(offer_.get(), &DraftOffer::Recovered, this, [this](const RecoveredDraft& recovered) {
-    RunGuarded(parts_.prompts, [&] { Restore(recovered); });
+    RunGuarded(window_.prompts, [&] { Restore(recovered); });
   });
   offer_->Start();
 }
@@ -39,13 +39,13 @@ void DraftRecovery::Restore(const RecoveredDraft& recovered) {
   QString song_problem;
   if (!recovered.draft.song_path.empty()) {
     try {
-      parts_.open_song(ToQt(recovered.draft.song_path));
+      window_.open_song(ToQt(recovered.draft.song_path));
     } catch (const std::exception& e) {
       song_problem = tr("草稿中的歌曲无法打开，请重新载入音乐：%1").arg(CoreText(lyrics::ReportOf(e)));
     }
   }
-  parts_.session.ShowRecovered(recovered);
-  if (!song_problem.isEmpty()) parts_.prompts.Inform(song_problem);
+  window_.session.ShowRecovered(recovered);
+  if (!song_problem.isEmpty()) window_.prompts.Inform(song_problem);
 }
 
 }  // namespace app

@@ -26,7 +26,8 @@ class DraftRecovery : public QObject {
   Q_OBJECT
 
  public:
-  struct Parts {
+  // What the drafts work with in the window.
+  struct Window {
     LyricSession& session;
     UnsavedChanges& unsaved;
     Prompts& prompts;
@@ -37,7 +38,7 @@ class DraftRecovery : public QObject {
     std::function<void(const QString&)> open_song;
   };
 
-  DraftRecovery(const DraftKeeping& keeping, Parts parts, QObject* parent = nullptr);
+  DraftRecovery(const DraftKeeping& keeping, Window window, QObject* parent = nullptr);
   ~DraftRecovery() override;
 
   // Why drafts cannot be kept this run; empty when they can.
@@ -52,7 +53,7 @@ class DraftRecovery : public QObject {
  private:
   void Restore(const RecoveredDraft& recovered);
 
-  Parts parts_;
+  Window window_;
   DraftKeeper keeper_;
   // After the keeper, so it is gone first: it reads from the keeper's folder.
   std::unique_ptr<DraftOffer> offer_;

@@ -28,25 +28,25 @@
 
 namespace app {
 
-LyricSession::LyricSession(Parts parts, QObject* parent) : QObject(parent), parts_(parts) {}
+LyricSession::LyricSession(Window window, QObject* parent) : QObject(parent), window_(window) {}
 
 lyrics::LrcHeader LyricSession::Header() const {
-  const HeaderFields& fields = parts_.header;
+  const HeaderFields& fields = window_.header;
   return {FromQt(fields.title.text()), FromQt(fields.artist.text()), FromQt(fields.album.text()),
           FromQt(fields.editor.text())};
 }
 
-lyrics::SheetLines LyricSession::Lines() const { return stand_ins_.Restore(SheetLinesOf(parts_.sheet)); }
+lyrics::SheetLines LyricSession::Lines() const { return stand_ins_.Restore(SheetLinesOf(window_.sheet)); }
 
 DraftSnapshot LyricSession::Snapshot(std::string song_path) const {
-  return {parts_.sheet.document()->toRawText(), stand_ins_, Header(), encoding_, std::move(song_path),
-          FromQt(file_.Path()), parts_.sheet.textCursor().blockNumber()};
+  return {window_.sheet.document()->toRawText(), stand_ins_, Header(), encoding_, std::move(song_path),
+          FromQt(file_.Path()), window_.sheet.textCursor().blockNumber()};
 }
 
 // Lyrics just loaded or saved, a song's name in the title: nothing to ask.
 bool LyricSession::MayReplace() {
-  if (IsSheetEmpty(parts_.sheet) || !parts_.unsaved.Any()) return true;
-  switch (parts_.prompts.Ask(tr("关闭前请确认你是否需要保存!"), {Answer::kYes, Answer::kNo, Answer::kCancel})) {
+  if (IsSheetEmpty(window_.sheet) || !window_.unsaved.Any()) return true;
+  switch (window_.prompts.Ask(tr("关闭前请确认你是否需要保存!"), {Answer::kYes, Answer::kNo, Answer::kCancel})) {
     case Answer::kYes: return SaveThroughDialog(lyrics::SaveVariant::kClosePrompt);
     case Answer::kNo: return true;
     default: return false;
@@ -54,16 +54,16 @@ bool LyricSession::MayReplace() {
 }
 
 void LyricSession::New() {
-  ClearSheet(parts_.sheet);
+  ClearSheet(window_.sheet);
   encoding_ = lyrics::TextEncoding::kUtf8;
   stand_ins_ = {};
-  parts_.word_mode.SetFileSyntax(lyrics::InlineSyntax::kA2);
-  parts_.unsaved.MarkSaved();
+  window_.word_mode.SetFileSyntax(lyrics::InlineSyntax::kA2);
+  window_.unsaved.MarkSaved();
   SwitchTo({});
 }
 
 void LyricSession::OpenWithDialog() {
-  const std::optional<QString> file = parts_.prompts.OpenFileName(
+  const std::optional<QString> file = window_.prompts.OpenFileName(
       tr("打开歌词"), tr("所支持文件类型 (%1)").arg(FilterPatterns(FileKind::kLyrics)));
   if (file) Open(*file);
   RevealSheet();
@@ -75,10 +75,10 @@ void LyricSession::Open(const QString& path) {
   SheetFile loading;
   loading.Remember(path);
   Show(formats::LoadLyricFile(ToPath(path)));
-  parts_.unsaved.MarkSaved();
+  window_.unsaved.MarkSaved();
   file_ = loading;
   emit FileChanged();
-  parts_.recent_files.Add(path);
+  window_.recent_files.Add(path);
   RevealSheet();
 }
 
@@ -90,19 +90,19 @@ void LyricSession::ShowSongLyrics(const lyrics::LoadedLyrics& loaded) {
     if (*value && (*value)->empty()) value->reset();
   }
   Show(kept);
-  parts_.unsaved.MarkSaved();
+  window_.unsaved.MarkSaved();
   SwitchTo({});
 }
 
 void LyricSession::ShowRecovered(const RecoveredDraft& recovered) {
   Show(recovered.loaded);
-  parts_.unsaved.MarkUnsaved();
+  window_.unsaved.MarkUnsaved();
   SwitchTo(ToQt(recovered.draft.lyrics_path));
-  PutCaretOnLine(parts_.sheet, recovered.draft.caret_line);
+  PutCaretOnLine(window_.sheet, recovered.draft.caret_line);
 }
 
 void LyricSession::Save() {
-  if (SaveThroughDialog(lyrics::SaveVariant::kPlain)) parts_.prompts.Inform(tr("Lrc保存成功!"));
+  if (SaveThroughDialog(lyrics::SaveVariant::kPlain)) window_.prompts.Inform(tr("Lrc保存成功!"));
 }
 
 // Lines the syntax cannot hold exactly are named first, and nothing is
@@ -110,28 +110,28 @@ void LyricSession::Save() {
 void LyricSession::SaveInSyntax(lyrics::InlineSyntax syntax) {
   const std::vector<lyrics::SyntaxLoss> losses = lyrics::SyntaxLosses(Lines(), syntax);
   if (!losses.empty() &&
-      parts_.prompts.Ask(SyntaxLossQuestion(losses, syntax), {Answer::kYes, Answer::kNo}) != Answer::kYes) {
+      window_.prompts.Ask(SyntaxLossQuestion(losses, syntax), {Answer::kYes, Answer::kNo}) != Answer::kYes) {
     return;
   }
   if (SaveThroughDialog(lyrics::SaveVariant::kPlain, [syntax](std::string_view line) { return lyrics::WithInlineSyntax(line, syntax); })) {
-    parts_.prompts.Inform(tr("Lrc保存成功!"));
+    window_.prompts.Inform(tr("Lrc保存成功!"));
   }
 }
 
 void LyricSession::SaveWithoutInlineTags() {
-  if (SaveThroughDialog(lyrics::SaveVariant::kPlain, lyrics::WithoutInlineTags)) parts_.prompts.Inform(tr("Lrc保存成功!"));
+  if (SaveThroughDialog(lyrics::SaveVariant::kPlain, lyrics::WithoutInlineTags)) window_.prompts.Inform(tr("Lrc保存成功!"));
 }
 
 // A sheet with no file of its own yet goes through the dialog, as 保存... does.
 void LyricSession::SaveInPlace() {
   const std::optional<std::filesystem::path> own = InPlaceTarget(file_);
   if (own ? Write({*own, encoding_}, lyrics::SaveVariant::kPlain) : SaveThroughDialog(lyrics::SaveVariant::kPlain)) {
-    parts_.status_bar.showMessage(tr("已保存到 %1").arg(file_.Path()), kNoteMs);
+    window_.status_bar.showMessage(tr("已保存到 %1").arg(file_.Path()), kNoteMs);
   }
 }
 
 void LyricSession::Show(const lyrics::LoadedLyrics& loaded) {
-  const HeaderFields& fields = parts_.header;
+  const HeaderFields& fields = window_.header;
   const std::array<std::pair<const std::optional<std::string>*, QLineEdit*>, 4> shown = {{
       {&loaded.artist, &fields.artist}, {&loaded.title, &fields.title}, {&loaded.album, &fields.album},
       {&loaded.editor, &fields.editor}}};
@@ -139,30 +139,30 @@ void LyricSession::Show(const lyrics::LoadedLyrics& loaded) {
     if (*value) field->setText(ToQt(**value));
   }
   stand_ins_ = loaded.stand_ins;
-  LoadSheet(parts_.sheet, stand_ins_.Hide(loaded.lines));
+  LoadSheet(window_.sheet, stand_ins_.Hide(loaded.lines));
   encoding_ = loaded.encoding;
-  parts_.word_mode.SetFileSyntax(lyrics::DetectInlineSyntax(loaded.lines).value_or(lyrics::InlineSyntax::kA2));
+  window_.word_mode.SetFileSyntax(lyrics::DetectInlineSyntax(loaded.lines).value_or(lyrics::InlineSyntax::kA2));
   if (!loaded.notices.empty()) {
     QStringList notices;
     for (const lyrics::Report& notice : loaded.notices) notices << CoreText(notice);
-    parts_.prompts.Inform(notices.join(QLatin1Char('\n')));
+    window_.prompts.Inform(notices.join(QLatin1Char('\n')));
   }
 }
 
 // The sheet shows in place of the preview's list.
 void LyricSession::RevealSheet() {
-  parts_.sheet.show();
-  parts_.sheet.raise();
+  window_.sheet.show();
+  window_.sheet.raise();
 }
 
 // Before a close, a cancelled dialog keeps the window open with its lyrics.
 bool LyricSession::SaveThroughDialog(lyrics::SaveVariant variant, const LineRewrite& rewrite) {
-  const std::optional<LrcTarget> target = ChooseLrcTarget(parts_.prompts, Header(), encoding_);
+  const std::optional<LrcTarget> target = ChooseLrcTarget(window_.prompts, Header(), encoding_);
   return target && Write(*target, variant, rewrite);
 }
 
 bool LyricSession::Write(const LrcTarget& target, lyrics::SaveVariant variant, const LineRewrite& rewrite) {
-  if (!file_.MayOverwrite(parts_.prompts, target.path)) return false;
+  if (!file_.MayOverwrite(window_.prompts, target.path)) return false;
   lyrics::SheetLines lines = Lines();
   if (rewrite) std::transform(lines.begin(), lines.end(), lines.begin(), rewrite);
   RefuseUnencodableLines(target.path, lines, target.encoding);
@@ -170,8 +170,8 @@ bool LyricSession::Write(const LrcTarget& target, lyrics::SaveVariant variant, c
   KeepSavedEncoding(target.encoding);
   file_.Remember(ToQt(target.path.string()));
   emit FileChanged();
-  parts_.recent_files.Add(file_.Path());
-  parts_.unsaved.MarkSaved();
+  window_.recent_files.Add(file_.Path());
+  window_.unsaved.MarkSaved();
   return true;
 }
 
@@ -180,7 +180,7 @@ bool LyricSession::Write(const LrcTarget& target, lyrics::SaveVariant variant, c
 void LyricSession::KeepSavedEncoding(lyrics::TextEncoding encoding) {
   encoding_ = encoding;
   if (encoding != lyrics::TextEncoding::kGb18030 || gbk_note_shown_) return;
-  parts_.status_bar.showMessage(
+  window_.status_bar.showMessage(
       tr("已按 GBK/GB18030 保存：许多播放器（ffmpeg、mpv、网页播放器）只读 UTF-8 的 LRC。"), kNoteMs);
   gbk_note_shown_ = true;
 }

@@ -43,7 +43,8 @@ class LyricSession : public QObject {
   Q_OBJECT
 
  public:
-  struct Parts {
+  // What the session works with in the window.
+  struct Window {
     QPlainTextEdit& sheet;
     HeaderFields header;
     Prompts& prompts;
@@ -53,7 +54,7 @@ class LyricSession : public QObject {
     QStatusBar& status_bar;
   };
 
-  explicit LyricSession(Parts parts, QObject* parent = nullptr);
+  explicit LyricSession(Window window, QObject* parent = nullptr);
 
   // Empty for a sheet of no file.
   const QString& Path() const { return file_.Path(); }
@@ -99,7 +100,7 @@ class LyricSession : public QObject {
   void KeepSavedEncoding(lyrics::TextEncoding encoding);
   void SwitchTo(const QString& path);
 
-  Parts parts_;
+  Window window_;
   SheetFile file_;
   // The encoding the sheet was loaded in, and so is saved in.
   lyrics::TextEncoding encoding_ = lyrics::TextEncoding::kUtf8;
