@@ -8,6 +8,7 @@
 
 #include "formats/format_registry.h"
 #include "formats/lrc_conversion.h"
+#include "tests/formats/timed_lines.h"
 
 namespace formats {
 namespace {
@@ -65,7 +66,7 @@ TEST(RoundTrip, WordTimedLrcWithTranslationsThroughEachFormat) {
 // and the file no longer read back.
 TEST(RoundTrip, WordsThatReadAsSyllableTimesStayText) {
   TimedLyrics lyrics;
-  lyrics.lines.push_back({.start_ms = 5, .end_ms = 900});
+  lyrics.lines.push_back(Line(5, 900, ""));
   AddWord(lyrics.lines[0], "(5,0)", 5, 400);
   AddWord(lyrics.lines[0], "(1,2,0)", 400, 900);
   // YRC's times have three numbers, QRC's and LYS's two.
