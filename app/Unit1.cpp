@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
 
 #include "app/base/qt_compat.h"
 #include "app/base/qt_prompts.h"

@@ -72,11 +72,12 @@ void LoadSheet(QPlainTextEdit& editor, const lyrics::SheetLines& lines) {
 
 void AppendSheetLine(QPlainTextEdit& editor, const QString& line) {
   const QTextBlock last = editor.document()->lastBlock();
-  const std::string before[] = {FromQt(last.text())};
+  const std::string last_text = FromQt(last.text());
   std::vector<std::string> after{FromQt(line)};
-  if (!IsSheetEmpty(editor)) after.insert(after.begin(), before[0]);
+  if (!IsSheetEmpty(editor)) after.insert(after.begin(), last_text);
   const int last_line = last.blockNumber() + static_cast<int>(after.size()) - 1;
-  SheetWriter(editor).Write(last.blockNumber(), before, after, CaretPlace{last_line, CaretPlace::kLineEnd});
+  SheetWriter(editor).Write(last.blockNumber(), std::span(&last_text, 1), after,
+                            CaretPlace{last_line, CaretPlace::kLineEnd});
 }
 
 void ClearSheet(QPlainTextEdit& editor) {
