@@ -81,26 +81,6 @@ class TForm1 : public QMainWindow {
   // lyrics and Load music would, each with its own error box.
   void OpenFiles(const app::FilesToOpen& files);
 
-  QToolBar* ToolBar1 = nullptr;
-  app::SheetEditor* RichEdit1 = nullptr;
-  QListWidget* ListBox1 = nullptr;
-  QWidget* Panel1 = nullptr;
-  QLabel* Label2 = nullptr;
-  QLabel* Label3 = nullptr;
-  QLabel* Label4 = nullptr;
-  QLabel* Label5 = nullptr;
-  QLineEdit* Edit1 = nullptr;  // artist
-  QLineEdit* Edit2 = nullptr;  // title
-  QLineEdit* Edit3 = nullptr;  // album
-  QLineEdit* Edit4 = nullptr;  // lyric editor
-  QStatusBar* StatusBar1 = nullptr;
-  std::array<QLabel*, 3> StatusPanels{};  // length, position, song file
-  QTimer* tmr1 = nullptr;                 // the playback clock's tick
-  app::WaveformView* Waveform = nullptr;
-
-  // Whether the window may close: asks about unsaved lyrics.
-  bool FormCloseQuery();
-  void tmr1Timer();     // Clock tick
   // The preview's highlight and karaoke at the song's position; nothing while it is off.
   void FollowPreview(std::int64_t position_ms);
 
@@ -183,6 +163,10 @@ class TForm1 : public QMainWindow {
  private:
   using Handler = void (TForm1::*)();
 
+  // Whether the window may close: asks about unsaved lyrics.
+  bool FormCloseQuery();
+  void tmr1Timer();     // Clock tick
+
   void FollowPlayback(const playback::PlaybackState& state, playback::PlaybackEvent event);
   void ShowSong(const QString& path);
 
@@ -218,6 +202,24 @@ class TForm1 : public QMainWindow {
   void ConvertSheet(std::string (app::ChineseConverter::*convert)(std::string_view));
   // Translations and romanization (Unit1_translation.cpp).
   void CreateTranslation();
+
+  // The form's controls, under its names (also their object names).
+  QToolBar* ToolBar1 = nullptr;
+  app::SheetEditor* RichEdit1 = nullptr;
+  QListWidget* ListBox1 = nullptr;
+  QWidget* Panel1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label4 = nullptr;
+  QLabel* Label5 = nullptr;
+  QLineEdit* Edit1 = nullptr;  // artist
+  QLineEdit* Edit2 = nullptr;  // title
+  QLineEdit* Edit3 = nullptr;  // album
+  QLineEdit* Edit4 = nullptr;  // lyric editor
+  QStatusBar* StatusBar1 = nullptr;
+  std::array<QLabel*, 3> StatusPanels{};  // length, position, song file
+  QTimer* tmr1 = nullptr;                 // the playback clock's tick
+  app::WaveformView* Waveform = nullptr;
 
   // Everything remembered between runs; features keep theirs here too.
   app::Settings settings_;

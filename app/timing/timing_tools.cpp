@@ -131,7 +131,9 @@ void TimingTools::ShiftTimes() {
       WholeGroups(*sheet_.document(), LinesToShift(caret, shift->scope, static_cast<int>(after.size())));
   const lyrics::ShiftStops stops =
       lyrics::ShiftTimes(std::span(after).subspan(first, end - first), shift->delta_ms);
-  writer_.Write(0, before, after);
+  // Lines keep their places, and so their marks: a long shift replaces its
+  // stretch of blocks at once, which would drop them.
+  ChangeMarked(*sheet_.document(), [&] { writer_.Write(0, before, after); }, MarksOf(*sheet_.document()));
   QStringList notes;
   if (stops.at_zero > 0) notes << tr("%n 个标签不能早于 00:00.00，已停在 00:00.00", nullptr, static_cast<int>(stops.at_zero));
   if (stops.at_max > 0) {

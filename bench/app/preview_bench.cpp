@@ -14,8 +14,14 @@
 
 #include "bench/app/bench_window.h"
 #include "bench/lyrics/sample_sheet.h"
+#include "tests/app/window_controls.h"
 
 namespace app_bench {
+
+using app_test::ClockTimer;
+using app_test::PreviewList;
+using app_test::Sheet;
+
 namespace {
 
 constexpr qsizetype kSheetBytes = qsizetype{5} * 1024 * 1024;
@@ -49,7 +55,7 @@ void BM_ConvertSheetToTraditional(benchmark::State& state) {
   window.form->findChild<QAction*>("N17")->trigger();  // OpenCC's tables load on first use, not counted
   for (auto _ : state) {
     state.PauseTiming();
-    window.form->RichEdit1->setPlainText(sheet);
+    Sheet(*window.form)->setPlainText(sheet);
     QCoreApplication::processEvents();
     state.ResumeTiming();
     window.form->findChild<QAction*>("N17")->trigger();
@@ -69,11 +75,11 @@ void BM_PreviewRefresh(benchmark::State& state) {
     lines << QString::fromStdString("[" + lyrics::ClockText(i * 10LL) + "]第" + std::to_string(i) + "行");
   }
   BenchWindow window;
-  window.form->RichEdit1->setPlainText(lines.join('\n'));
+  Sheet(*window.form)->setPlainText(lines.join('\n'));
   window.LoadSong(BenchSong());
   window.form->findChild<QAction*>("N24")->trigger();
   if (!window.form->PreviewOn()) state.SkipWithError("preview did not start");
-  window.form->tmr1->stop();  // the benchmark follows the position itself
+  ClockTimer(*window.form)->stop();  // the benchmark follows the position itself
   for (auto _ : state) {
     state.PauseTiming();
     QThread::msleep(12);
@@ -81,7 +87,7 @@ void BM_PreviewRefresh(benchmark::State& state) {
     window.form->FollowPreview(window.form->PositionMs());
     if (repaint) QCoreApplication::processEvents();
   }
-  state.counters["row"] = window.form->ListBox1->currentRow();
+  state.counters["row"] = PreviewList(*window.form)->currentRow();
 }
 BENCHMARK(BM_PreviewRefresh)->ArgName("repaint")->Arg(0)->Arg(1)->Iterations(200)->Unit(benchmark::kMicrosecond);
 

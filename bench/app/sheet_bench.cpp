@@ -11,8 +11,12 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/app/bench_window.h"
+#include "tests/app/window_controls.h"
 
 namespace app_bench {
+
+using app_test::Sheet;
+
 namespace {
 
 constexpr int kLongSheet = 100'000;
@@ -56,7 +60,7 @@ void BM_AddTagPress(benchmark::State& state) {
   BenchWindow window;
   window.LoadLyrics(SampleLyricsFile(static_cast<int>(state.range(0))));
   window.LoadSong(BenchSong());
-  QPlainTextEdit& editor = *window.form->RichEdit1;
+  QPlainTextEdit& editor = *Sheet(*window.form);
   editor.setTextCursor(QTextCursor(editor.document()->findBlockByNumber(editor.blockCount() / 2)));
   editor.setFocus();
   Settle();

@@ -14,8 +14,12 @@
 
 #include "bench/app/bench_window.h"
 #include "bench/lyrics/sample_sheet.h"
+#include "tests/app/window_controls.h"
 
 namespace app_bench {
+
+using app_test::Sheet;
+
 namespace {
 
 constexpr int kLongSheet = 100'000;
@@ -47,7 +51,7 @@ void BM_NudgePress(benchmark::State& state) {
   BenchWindow window;
   window.LoadLyrics(SampleLyricsFile(static_cast<int>(state.range(0))));
   if (state.range(1) != 0) window.LoadSong(BenchSong());
-  QPlainTextEdit& editor = *window.form->RichEdit1;
+  QPlainTextEdit& editor = *Sheet(*window.form);
   PutCaretMidSheet(editor);
   bool later = true;
   for (auto _ : state) {
@@ -66,7 +70,7 @@ BENCHMARK(BM_NudgePress)
 void BM_ShiftAllLines(benchmark::State& state) {
   BenchWindow window;
   window.LoadLyrics(SampleLyricsFile(static_cast<int>(state.range(0))));
-  PutCaretMidSheet(*window.form->RichEdit1);
+  PutCaretMidSheet(*Sheet(*window.form));
   QAction& shift = *window.form->findChild<QAction*>("ShiftTimes");
   for (auto _ : state) {
     window.prompts->shift_answers.push_back({10, app::ShiftScope::kAllLines});
@@ -83,7 +87,7 @@ void BM_SortByTime(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     window.LoadLyrics(file);
-    PutCaretMidSheet(*window.form->RichEdit1);
+    PutCaretMidSheet(*Sheet(*window.form));
     state.ResumeTiming();
     sort.trigger();
     Settle();

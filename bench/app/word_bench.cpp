@@ -17,8 +17,12 @@
 #include "bench/app/bench_window.h"
 #include "bench/lyrics/sample_sheet.h"
 #include "lyrics/clock_text.h"
+#include "tests/app/window_controls.h"
 
 namespace app_bench {
+
+using app_test::Sheet;
+
 namespace {
 
 constexpr int kLongSheet = 100'000;
@@ -31,7 +35,7 @@ void BM_WordModePress(benchmark::State& state) {
   BenchWindow window;
   window.LoadLyrics(SampleLyricsFile(kLongSheet));
   window.LoadSong(BenchSong());
-  QPlainTextEdit& editor = *window.form->RichEdit1;
+  QPlainTextEdit& editor = *Sheet(*window.form);
   editor.setTextCursor(QTextCursor(editor.document()->findBlockByNumber(kLongSheet / 2)));
   editor.setFocus();
   window.form->findChild<QAction*>("WordMode")->setChecked(true);

@@ -17,6 +17,7 @@
 #include "app/files/file_kinds.h"
 #include "tests/app/draft_helpers.h"
 #include "tests/app/scripted_prompts.h"
+#include "tests/app/window_controls.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -28,9 +29,9 @@ int main(int argc, char* argv[]) {
               app::DraftKeeping{folder.toStdString(), std::chrono::milliseconds(20)});
   form.show();
   form.OpenFiles(app::SortForOpening(arguments.mid(4)));
-  form.Edit2->setText(arguments[2]);
-  form.RichEdit1->moveCursor(QTextCursor::End);
-  app_test::CommitText(form.RichEdit1, text);
+  app_test::TitleField(form)->setText(arguments[2]);
+  app_test::Sheet(form)->moveCursor(QTextCursor::End);
+  app_test::CommitText(app_test::Sheet(form), text);
 
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {

@@ -8,6 +8,7 @@
 
 #include "app/base/settings.h"
 #include "tests/playback/audio_fixtures.h"
+#include "tests/app/window_controls.h"
 
 namespace app_test {
 
@@ -56,25 +57,25 @@ QToolButton* WindowTest::Image(const char* name) const {
 }
 
 void WindowTest::SetSheet(const QString& text) {
-  form_->RichEdit1->setPlainText(text);
-  form_->RichEdit1->document()->setModified(true);
+  Sheet(*form_)->setPlainText(text);
+  Sheet(*form_)->document()->setModified(true);
   PutCaretOnLine(0);
 }
 
 QStringList WindowTest::SheetLines() const {
   QStringList lines;
-  for (QTextBlock block = form_->RichEdit1->document()->begin(); block.isValid(); block = block.next()) {
+  for (QTextBlock block = Sheet(*form_)->document()->begin(); block.isValid(); block = block.next()) {
     lines << block.text();
   }
   return lines;
 }
 
 void WindowTest::PutCaretOnLine(int line) {
-  QTextCursor cursor(form_->RichEdit1->document()->findBlockByNumber(line));
-  form_->RichEdit1->setTextCursor(cursor);
+  QTextCursor cursor(Sheet(*form_)->document()->findBlockByNumber(line));
+  Sheet(*form_)->setTextCursor(cursor);
 }
 
-int WindowTest::CaretLine() const { return form_->RichEdit1->textCursor().blockNumber(); }
+int WindowTest::CaretLine() const { return Sheet(*form_)->textCursor().blockNumber(); }
 
 void WindowTest::Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QWidget* target = QApplication::focusWidget();

@@ -21,6 +21,7 @@
 #include "tests/app/scripted_prompts.h"
 #include "tests/app/window_fixture.h"
 #include "tests/playback/no_sound_output.h"
+#include "tests/app/window_controls.h"
 
 namespace app_test {
 namespace {
@@ -146,7 +147,7 @@ class LagWindowTest : public OwnSettingsWindowTest {
     form_->findChild<QAction*>("CalibrateLag")->trigger();
     // The offscreen platform gives the window back no activation.
     QApplication::setActiveWindow(form_.get());
-    form_->RichEdit1->setFocus();
+    Sheet(*form_)->setFocus();
   }
 
   QLabel* LagNote() const { return form_->findChild<QLabel*>("LagNote"); }

@@ -22,6 +22,7 @@
 
 #include "app/commands/command_definition.h"
 #include "tests/app/window_fixture.h"
+#include "tests/app/window_controls.h"
 
 namespace app_test {
 namespace {
@@ -112,9 +113,9 @@ TEST_F(CommandTableTest, SongCommandsWaitForASongOrSayWhy) {
   const std::vector<const char*> greyed = {"N20", "N21", "N10001", "N10002", "N36", "N37", "N38", "N39"};
   const std::vector<const char*> saying = {"N13", "ReStamp", "N14", "ReplayLine", "ReplayLineAbove", "N24"};
   const auto says_why = [this](const char* id) {
-    form_->StatusBar1->clearMessage();
+    StatusBar(*form_)->clearMessage();
     Action(id)->trigger();
-    return form_->StatusBar1->currentMessage() == "没有载入歌曲：请先载入音乐 (Ctrl+M)";
+    return StatusBar(*form_)->currentMessage() == "没有载入歌曲：请先载入音乐 (Ctrl+M)";
   };
   SetSheet("[00:01.00]一\n二");
   for (const char* id : greyed) EXPECT_FALSE(Action(id)->isEnabled()) << id;
@@ -188,24 +189,24 @@ TEST_F(CommandTableTest, ToolbarImagesInOrderWithTheirHints) {
 }
 
 TEST_F(CommandTableTest, EditorFirstThenHeaderFieldsInTheirTabOrder) {
-  EXPECT_EQ(QApplication::focusWidget(), form_->RichEdit1);
-  EXPECT_FALSE(form_->ListBox1->isVisible());
-  form_->Edit1->setFocus();
-  const std::vector<QLineEdit*> order = {form_->Edit3, form_->Edit2, form_->Edit4};
+  EXPECT_EQ(QApplication::focusWidget(), Sheet(*form_));
+  EXPECT_FALSE(PreviewList(*form_)->isVisible());
+  ArtistField(*form_)->setFocus();
+  const std::vector<QLineEdit*> order = {AlbumField(*form_), TitleField(*form_), EditorField(*form_)};
   for (QLineEdit* next : order) {
     Press(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
   }
-  EXPECT_EQ(form_->Label2->text(), "歌手:");
-  EXPECT_EQ(form_->Label3->text(), "歌曲名:");
-  EXPECT_EQ(form_->Label4->text(), "专辑:");
-  EXPECT_EQ(form_->Label5->text(), "编辑人:");
+  EXPECT_EQ(HeaderCaption(*form_, 2)->text(), "歌手:");
+  EXPECT_EQ(HeaderCaption(*form_, 3)->text(), "歌曲名:");
+  EXPECT_EQ(HeaderCaption(*form_, 4)->text(), "专辑:");
+  EXPECT_EQ(HeaderCaption(*form_, 5)->text(), "编辑人:");
 }
 
 // The file commands' shortcuts act from a header field too; each opens its
 // dialog, which the script cancels.
 TEST_F(CommandTableTest, FileShortcutsWorkFromAHeaderField) {
-  form_->Edit2->setFocus();
+  TitleField(*form_)->setFocus();
   Press(Qt::Key_O, Qt::ControlModifier);
   Press(Qt::Key_M, Qt::ControlModifier);
   Press(Qt::Key_S, Qt::ControlModifier);
@@ -213,10 +214,10 @@ TEST_F(CommandTableTest, FileShortcutsWorkFromAHeaderField) {
   EXPECT_EQ(prompts_->save_titles, (std::vector<QString>{"保存LRC歌词"}));
 
   SetSheet("[00:01.00]一\n[00:02.00]二");
-  form_->Edit2->setFocus();
+  TitleField(*form_)->setFocus();
   Press(Qt::Key_F4);
   EXPECT_EQ(SheetLines(), (QStringList{"一", "二"}));
-  form_->Edit2->setFocus();
+  TitleField(*form_)->setFocus();
   prompts_->ask_answers.push_back(app::Answer::kNo);  // not saved first
   Press(Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(SheetLines(), (QStringList{""}));
@@ -227,22 +228,22 @@ TEST_F(CommandTableTest, FileShortcutsWorkFromAHeaderField) {
 // the sheet.
 TEST_F(CommandTableTest, EditingKeysActOnTheFocusedHeaderField) {
   SetSheet("歌词第一行");
-  form_->Edit1->setText("周杰伦");
-  form_->Edit1->setFocus();
+  ArtistField(*form_)->setText("周杰伦");
+  ArtistField(*form_)->setFocus();
   Press(Qt::Key_A, Qt::ControlModifier);
   Press(Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QApplication::clipboard()->text(), "周杰伦");
-  EXPECT_FALSE(form_->RichEdit1->textCursor().hasSelection());
+  EXPECT_FALSE(Sheet(*form_)->textCursor().hasSelection());
 
-  form_->Edit3->setFocus();
+  AlbumField(*form_)->setFocus();
   Press(Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(form_->Edit3->text(), "周杰伦");
+  EXPECT_EQ(AlbumField(*form_)->text(), "周杰伦");
   Press(Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(form_->Edit3->text(), "");
-  form_->Edit1->setFocus();
+  EXPECT_EQ(AlbumField(*form_)->text(), "");
+  ArtistField(*form_)->setFocus();
   Press(Qt::Key_A, Qt::ControlModifier);
   Press(Qt::Key_X, Qt::ControlModifier);
-  EXPECT_EQ(form_->Edit1->text(), "");
+  EXPECT_EQ(ArtistField(*form_)->text(), "");
   EXPECT_EQ(SheetLines(), (QStringList{"歌词第一行"}));
 
   Action("A1")->trigger();

@@ -12,6 +12,7 @@
 #include "app/conversion/chinese_converter.h"
 #include "app/conversion/convert_in_pieces.h"
 #include "tests/app/window_fixture.h"
+#include "tests/app/window_controls.h"
 
 namespace app_test {
 namespace {
@@ -37,7 +38,7 @@ using ConversionTest = WindowTest;
 
 TEST_F(ConversionTest, BothDirectionsMatchOpenccOnTheWholeSheet) {
   SetSheet(kLyric);
-  form_->Edit1->setText("头发");
+  ArtistField(*form_)->setText("头发");
   PutCaretOnLine(2);
 
   Action("N17")->trigger();
@@ -46,7 +47,7 @@ TEST_F(ConversionTest, BothDirectionsMatchOpenccOnTheWholeSheet) {
   EXPECT_TRUE(traditional.contains("發現頭髮")) << traditional.toStdString();
   EXPECT_TRUE(traditional.contains("歌詞")) << traditional.toStdString();
   EXPECT_EQ(CaretLine(), 2);
-  EXPECT_EQ(form_->Edit1->text(), "头发");
+  EXPECT_EQ(ArtistField(*form_)->text(), "头发");
 
   Action("N18")->trigger();
   EXPECT_EQ(SheetLines().join('\n'), OpenccTool("t2s.json", traditional));
@@ -64,7 +65,7 @@ TEST_F(ConversionTest, InThePreviewTheHiddenSheetIsConverted) {
   ASSERT_TRUE(form_->PreviewOn());
   Action("N17")->trigger();
   EXPECT_EQ(SheetLines(), (QStringList{"[00:05.00]頭髮"}));
-  EXPECT_EQ(form_->ListBox1->item(0)->text(), "[00:05.00]头发");
+  EXPECT_EQ(PreviewList(*form_)->item(0)->text(), "[00:05.00]头发");
 }
 
 TEST(ChineseConverter, AMissingConfigurationIsNamedInTheError) {

@@ -18,6 +18,7 @@
 #include "app/timing/shift_times_dialog.h"
 #include "tests/app/draft_helpers.h"
 #include "tests/app/window_fixture.h"
+#include "tests/app/window_controls.h"
 
 namespace app_test {
 namespace {
@@ -67,8 +68,8 @@ class DraftRoutesTest : public WindowTest {
  private:
   lyrics::Draft WindowAsDraft() const {
     lyrics::Draft draft;
-    draft.header = {app::FromQt(form_->Edit2->text()), app::FromQt(form_->Edit1->text()),
-                    app::FromQt(form_->Edit3->text()), app::FromQt(form_->Edit4->text())};
+    draft.header = {app::FromQt(TitleField(*form_)->text()), app::FromQt(ArtistField(*form_)->text()),
+                    app::FromQt(AlbumField(*form_)->text()), app::FromQt(EditorField(*form_)->text())};
     draft.lines.clear();
     for (const QString& line : SheetLines()) draft.lines.push_back(app::FromQt(line));
     draft.song_path = song_;
@@ -82,7 +83,7 @@ TEST_F(DraftRoutesTest, EveryChangeIsKept) {
   LoadSong(TestSong());
   song_ = TestSong().string();
   const Route changes[] = {
-      {"typing", [&] { CommitText(form_->RichEdit1, "字"); }},
+      {"typing", [&] { CommitText(Sheet(*form_), "字"); }},
       {"F2 stamp", [&] { Press(Qt::Key_F2); }},
       {"F3 tag removal", [&] { Press(Qt::Key_F3); }},
       {"F4 all tags removed", [&] { Press(Qt::Key_F4); }},
@@ -99,11 +100,11 @@ TEST_F(DraftRoutesTest, EveryChangeIsKept) {
          Press(Qt::Key_T, Qt::ControlModifier);
        }},
       {"sort", [&] { Trigger("SortByTime"); }},
-      {"header field", [&] { form_->Edit4->setText("编者"); }},
+      {"header field", [&] { EditorField(*form_)->setText("编者"); }},
       {"conversion", [&] { Action("N17")->trigger(); }},
       {"undo past a save",
        [&] {
-         CommitText(form_->RichEdit1, "字");
+         CommitText(Sheet(*form_), "字");
          sheet_file_ = TempPath("saved.lrc").string();
          prompts_->save_answers.push_back(app::ToQt(sheet_file_));
          Action("N4")->trigger();
@@ -123,7 +124,7 @@ TEST_F(DraftRoutesTest, EveryChangeIsKept) {
 // Undoing every change leaves nothing to keep.
 TEST_F(DraftRoutesTest, UndoingBackToTheLoadedSheetRemovesTheDraft) {
   LoadLyricsFile();
-  CommitText(form_->RichEdit1, "字");
+  CommitText(Sheet(*form_), "字");
   ASSERT_TRUE(DraftHoldsTheWindow());
   Action("N8")->trigger();
   EXPECT_TRUE(NoDraft());
@@ -140,7 +141,7 @@ TEST_F(DraftRoutesTest, EverySaveRemovesTheDraft) {
   for (const Route& save : saves) {
     SCOPED_TRACE(save.name);
     LoadLyricsFile();
-    CommitText(form_->RichEdit1, "字");
+    CommitText(Sheet(*form_), "字");
     ASSERT_TRUE(DraftHoldsTheWindow());
     prompts_->save_answers.push_back(app::ToQt(TempPath("saved.lrc").string() + std::to_string(++saved)));
     save.take();
@@ -172,36 +173,36 @@ TEST_F(DraftRoutesTest, EveryLoadAndNewAsksFirst) {
   for (const Route& load : loads) {
     SCOPED_TRACE(load.name);
     LoadLyricsFile();
-    CommitText(form_->RichEdit1, "字");
+    CommitText(Sheet(*form_), "字");
     ASSERT_TRUE(DraftHoldsTheWindow());
     for (const app::Answer kept : {app::Answer::kCancel, app::Answer::kYes}) {
       prompts_->questions.clear();
       prompts_->ask_answers.push_back(kept);
       load.take();
       EXPECT_EQ(prompts_->questions, std::vector<QString>{question});
-      EXPECT_TRUE(form_->RichEdit1->toPlainText().contains("字"));
+      EXPECT_TRUE(Sheet(*form_)->toPlainText().contains("字"));
       EXPECT_TRUE(DraftHoldsTheWindow());
     }
     form_->findChild<QAction*>("N8")->trigger();
-    EXPECT_FALSE(form_->RichEdit1->toPlainText().contains("字")) << "the edit's undo was kept";
-    CommitText(form_->RichEdit1, "字");
+    EXPECT_FALSE(Sheet(*form_)->toPlainText().contains("字")) << "the edit's undo was kept";
+    CommitText(Sheet(*form_), "字");
 
     const std::string saved_file = TempPath("saved").string() + std::to_string(++saved) + ".lrc";
     prompts_->ask_answers.push_back(app::Answer::kYes);
     prompts_->save_answers.push_back(app::ToQt(saved_file));
     load.take();
-    EXPECT_FALSE(form_->RichEdit1->toPlainText().contains("字"));
+    EXPECT_FALSE(Sheet(*form_)->toPlainText().contains("字"));
     EXPECT_TRUE(NoDraft());
     std::ifstream in(saved_file, std::ios::binary);
     EXPECT_NE(std::string(std::istreambuf_iterator<char>(in), {}).find("字"), std::string::npos);
 
     LoadLyricsFile();
-    CommitText(form_->RichEdit1, "字");
+    CommitText(Sheet(*form_), "字");
     ASSERT_TRUE(DraftHoldsTheWindow());
     prompts_->ask_answers.push_back(app::Answer::kNo);
     load.take();
     EXPECT_TRUE(NoDraft());
-    EXPECT_FALSE(form_->RichEdit1->toPlainText().contains("字"));
+    EXPECT_FALSE(Sheet(*form_)->toPlainText().contains("字"));
   }
   EXPECT_TRUE(prompts_->errors.empty()) << prompts_->errors.front().toStdString();
 }
@@ -213,7 +214,7 @@ TEST_F(DraftRoutesTest, UnchangedLyricsAreReplacedWithoutAQuestion) {
   Press(Qt::Key_O, Qt::ControlModifier);
   Press(Qt::Key_N, Qt::ControlModifier);
   EXPECT_TRUE(prompts_->questions.empty());
-  EXPECT_TRUE(form_->RichEdit1->toPlainText().isEmpty());
+  EXPECT_TRUE(Sheet(*form_)->toPlainText().isEmpty());
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "tests/app/draft_helpers.h"
 #include "tests/app/window_fixture.h"
 #include "tests/playback/audio_fixtures.h"
+#include "tests/app/window_controls.h"
 
 namespace app_test {
 namespace {
@@ -81,9 +82,9 @@ class RecoveryDraftTest : public ::testing::Test {
 
 TEST_F(RecoveryDraftTest, UnsavedChangesAreKeptUntilSavedOrClosed) {
   Window window = Open();
-  CommitText(window.form->RichEdit1, "一");
-  QTest::keyClick(window.form->RichEdit1, Qt::Key_Return);
-  CommitText(window.form->RichEdit1, "二");
+  CommitText(Sheet(*window.form), "一");
+  QTest::keyClick(Sheet(*window.form), Qt::Key_Return);
+  CommitText(Sheet(*window.form), "二");
   ASSERT_TRUE(WaitFor([&] { return DraftHolds("二"); }));
   EXPECT_EQ(Drafts()[0].caret_line, 1);
 
@@ -91,12 +92,12 @@ TEST_F(RecoveryDraftTest, UnsavedChangesAreKeptUntilSavedOrClosed) {
   window.form->findChild<QAction*>("N4")->trigger();
   ASSERT_TRUE(WaitFor([&] { return Drafts().empty(); }));
 
-  window.form->Edit1->setText("歌手");  // a header field alone is a change
+  ArtistField(*window.form)->setText("歌手");  // a header field alone is a change
   ASSERT_TRUE(WaitFor([&] { return Drafts().size() == 1 && Drafts()[0].header.artist == "歌手"; }));
-  window.form->Edit1->setText("");  // back as saved: nothing to keep
+  ArtistField(*window.form)->setText("");  // back as saved: nothing to keep
   ASSERT_TRUE(WaitFor([&] { return Drafts().empty(); }));
 
-  CommitText(window.form->RichEdit1, "三");
+  CommitText(Sheet(*window.form), "三");
   ASSERT_TRUE(WaitFor([&] { return DraftHolds("二三"); }));
   window.prompts->ask_answers.push_back(app::Answer::kNo);  // close without saving
   window.form->close();
@@ -126,11 +127,11 @@ TEST_F(RecoveryDraftTest, AKilledProgramsDraftIsOfferedAtTheNextStart) {
   const QString question = window.prompts->questions[0];
   EXPECT_TRUE(question.startsWith("恢复未保存的歌词？\n写于 ")) << question.toStdString();
   EXPECT_TRUE(question.contains("被杀前的歌词")) << question.toStdString();
-  QPlainTextEdit& sheet = *window.form->RichEdit1;
+  QPlainTextEdit& sheet = *Sheet(*window.form);
   EXPECT_TRUE(sheet.toPlainText().startsWith("[00:01.00]一")) << sheet.toPlainText().toStdString();
   EXPECT_TRUE(sheet.toPlainText().endsWith("二\n被杀前的歌词")) << sheet.toPlainText().toStdString();
   EXPECT_EQ(sheet.textCursor().blockNumber(), sheet.blockCount() - 1);  // where the caret was
-  EXPECT_EQ(window.form->Edit2->text(), "改过的歌名");  // not the song's name, which loading it puts there
+  EXPECT_EQ(TitleField(*window.form)->text(), "改过的歌名");  // not the song's name, which loading it puts there
   EXPECT_TRUE(window.form->windowTitle().contains("旧.lrc")) << window.form->windowTitle().toStdString();
   EXPECT_EQ(window.form->PlayState(), 1);  // the song is back and plays
   EXPECT_TRUE(window.prompts->errors.empty());
@@ -149,8 +150,8 @@ TEST_F(RecoveryDraftTest, AKilledProgramsDraftIsOfferedAtTheNextStart) {
 TEST_F(RecoveryDraftTest, TwoRunningProgramsKeepTheirOwnDrafts) {
   Window first = Open();
   Window second = Open();
-  CommitText(first.form->RichEdit1, "第一个");
-  CommitText(second.form->RichEdit1, "第二个");
+  CommitText(Sheet(*first.form), "第一个");
+  CommitText(Sheet(*second.form), "第二个");
   ASSERT_TRUE(WaitFor([&] { return Drafts().size() == 2; }));
 
   Window third = Open();
@@ -164,7 +165,7 @@ TEST_F(RecoveryDraftTest, TwoRunningProgramsKeepTheirOwnDrafts) {
   EXPECT_TRUE(fourth.prompts->questions[0].contains("第二个"));
   ASSERT_TRUE(WaitFor([&] { return Drafts().size() == 1; }));  // No deleted it
   EXPECT_EQ(Drafts()[0].lines, lyrics::SheetLines{"第一个"});
-  EXPECT_TRUE(fourth.form->RichEdit1->toPlainText().isEmpty());
+  EXPECT_TRUE(Sheet(*fourth.form)->toPlainText().isEmpty());
 }
 
 // A damaged draft is offered with what it holds; Yes loads every line.
@@ -172,7 +173,7 @@ TEST_F(RecoveryDraftTest, ADamagedDraftStillGivesItsLines) {
   std::ofstream(Folder() / "99-dead.draft", std::ios::binary) << "Tarvelo recovery draft 1\ncaret: x\n[00:01.00]一\n\xff二\n";
   Window window = Open({app::Answer::kYes});
   ASSERT_TRUE(WaitFor([&] { return !window.prompts->questions.empty(); }));
-  EXPECT_EQ(window.form->RichEdit1->toPlainText(), "[00:01.00]一\n\uFFFD二");
+  EXPECT_EQ(Sheet(*window.form)->toPlainText(), "[00:01.00]一\n\uFFFD二");
 }
 
 // No error box: one line in the status bar says drafts cannot be kept, once
@@ -185,15 +186,15 @@ TEST_F(RecoveryDraftTest, ADraftThatCannotBeWrittenShowsAStatusLineOnce) {
   TForm1 form("fakesink sync=true", std::move(prompts),
               app::DraftKeeping{files_.filePath("file/recovery").toStdString(), 20ms});
   form.show();
-  EXPECT_TRUE(WaitFor([&] { return form.StatusBar1->currentMessage().startsWith("无法使用恢复草稿文件夹"); }));
-  CommitText(form.RichEdit1, "一");
-  EXPECT_TRUE(WaitFor([&] { return form.StatusBar1->currentMessage().startsWith("未能写入恢复草稿"); }));
-  form.StatusBar1->clearMessage();
-  CommitText(form.RichEdit1, "二");
+  EXPECT_TRUE(WaitFor([&] { return StatusBar(form)->currentMessage().startsWith("无法使用恢复草稿文件夹"); }));
+  CommitText(Sheet(form), "一");
+  EXPECT_TRUE(WaitFor([&] { return StatusBar(form)->currentMessage().startsWith("未能写入恢复草稿"); }));
+  StatusBar(form)->clearMessage();
+  CommitText(Sheet(form), "二");
   QTest::qWait(200);  // many drafts' time
-  EXPECT_EQ(form.StatusBar1->currentMessage(), "");
+  EXPECT_EQ(StatusBar(form)->currentMessage(), "");
   EXPECT_TRUE(scripted->errors.empty());
-  EXPECT_EQ(form.RichEdit1->toPlainText(), "一二");
+  EXPECT_EQ(Sheet(form)->toPlainText(), "一二");
 }
 
 // A draft or lock that is a link is neither read nor written through: the
@@ -208,7 +209,7 @@ TEST_F(RecoveryDraftTest, LinksAreNeverFollowedAndDraftsAreTheUsersAlone) {
   std::filesystem::create_symlink(victim, Folder() / "333-cccccccc.lock");
 
   Window window = Open({app::Answer::kYes, app::Answer::kYes});
-  CommitText(window.form->RichEdit1, "一");
+  CommitText(Sheet(*window.form), "一");
   std::filesystem::path own;
   ASSERT_TRUE(WaitFor([&] {
     for (const auto& entry : std::filesystem::directory_iterator(Folder())) {
@@ -225,7 +226,7 @@ TEST_F(RecoveryDraftTest, LinksAreNeverFollowedAndDraftsAreTheUsersAlone) {
 
   std::filesystem::remove(own);
   std::filesystem::create_symlink(victim, own);
-  CommitText(window.form->RichEdit1, "二");
+  CommitText(Sheet(*window.form), "二");
   ASSERT_TRUE(WaitFor([&] { return !std::filesystem::is_symlink(own) && Bytes(own).ends_with("一二\n"); }));
   EXPECT_EQ(Bytes(victim), "[00:01.00]victim\n");
   EXPECT_TRUE(std::filesystem::is_symlink(Folder() / "222-bbbbbbbb.draft"));
@@ -274,7 +275,7 @@ TEST_F(RecoveryDraftTest, ALyricDraftComesBackWhateverItsSongPath) {
     SCOPED_TRACE(c.name);
     LeaveDraft("66-dead.draft", {"[00:01.00]一", "二"}, c.song_path);
     Window window = Open({app::Answer::kYes});
-    ASSERT_TRUE(WaitFor([&] { return window.form->RichEdit1->toPlainText() == "[00:01.00]一\n二"; }));
+    ASSERT_TRUE(WaitFor([&] { return Sheet(*window.form)->toPlainText() == "[00:01.00]一\n二"; }));
     EXPECT_TRUE(window.prompts->errors.empty());
     ASSERT_EQ(window.prompts->informs.size(), 1U);
     EXPECT_TRUE(window.prompts->informs[0].startsWith("草稿中的歌曲无法打开")) << window.prompts->informs[0].toStdString();

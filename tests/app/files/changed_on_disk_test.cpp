@@ -12,6 +12,7 @@
 #include "tests/app/file_bytes.h"
 #include "tests/app/draft_helpers.h"
 #include "tests/app/window_fixture.h"
+#include "tests/app/window_controls.h"
 
 namespace app_test {
 namespace {
@@ -43,7 +44,7 @@ class ChangedOnDiskTest : public WindowTest {
     ASSERT_TRUE(prompts.errors.empty()) << prompts.errors.front().toStdString();
   }
 
-  void Edit(TForm1& window, const QString& text) { CommitText(window.RichEdit1, text); }
+  void Edit(TForm1& window, const QString& text) { CommitText(Sheet(window), text); }
 
   std::filesystem::path file_ = TempPath("歌.lrc");
 };
@@ -70,7 +71,7 @@ TEST_F(ChangedOnDiskTest, ASaveFromAnotherWindowIsNotOverwrittenUnasked) {
   EXPECT_TRUE(AskedAboutTheChange(*prompts_));
   EXPECT_EQ(ReadBytes(file_), theirs);
   EXPECT_TRUE(prompts_->informs.empty());
-  EXPECT_TRUE(form_->RichEdit1->document()->isModified());
+  EXPECT_TRUE(Sheet(*form_)->document()->isModified());
 
   SaveOver(*form_, *prompts_, app::Answer::kYes);
   EXPECT_NE(ReadBytes(file_).find("我"), std::string::npos);

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "tests/app/window_fixture.h"
+#include "tests/app/window_controls.h"
 
 namespace app_test {
 namespace {
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, EmptySheetClosesWithoutAQuestion) {
-  form_->Edit1->setText("歌手");
+  ArtistField(*form_)->setText("歌手");
   SetSheet("");
   EXPECT_TRUE(form_->close());
   EXPECT_TRUE(prompts_->questions.empty());

@@ -13,6 +13,7 @@
 
 #include "tests/app/file_bytes.h"
 #include "tests/app/window_fixture.h"
+#include "tests/app/window_controls.h"
 
 namespace app_test {
 namespace {
@@ -22,9 +23,9 @@ QString Name(const std::filesystem::path& path) { return QString::fromStdString(
 class LyricFilesTest : public WindowTest {
  protected:
   void FillHeader() {
-    form_->Edit1->setText("歌手");
-    form_->Edit2->setText("歌名");
-    form_->Edit4->setText("我");
+    ArtistField(*form_)->setText("歌手");
+    TitleField(*form_)->setText("歌名");
+    EditorField(*form_)->setText("我");
   }
 };
 
@@ -68,14 +69,14 @@ TEST_F(LyricFilesTest, CancelledSaveWritesNothingAndSaysNothing) {
 // A GB18030 file with ID tags: the tags fill the header fields, and saving
 // writes GB18030 again.
 TEST_F(LyricFilesTest, LoadFillsTheHeaderAndSaveKeepsTheFileEncoding) {
-  form_->Edit3->setText("专辑");
+  AlbumField(*form_)->setText("专辑");
   WriteBytes(TempPath("gbk.lrc"), "[ti:\xb8\xe8]\r\n[ar:A]\r\n[00:01.00]\xd2\xbb\r\n");
   prompts_->open_answers.push_back(Name(TempPath("gbk.lrc")));
   Action("LRC1")->trigger();
   ASSERT_TRUE(prompts_->errors.empty()) << prompts_->errors.front().toStdString();
-  EXPECT_EQ(form_->Edit2->text(), "歌");
-  EXPECT_EQ(form_->Edit1->text(), "A");
-  EXPECT_EQ(form_->Edit3->text(), "专辑");
+  EXPECT_EQ(TitleField(*form_)->text(), "歌");
+  EXPECT_EQ(ArtistField(*form_)->text(), "A");
+  EXPECT_EQ(AlbumField(*form_)->text(), "专辑");
   EXPECT_EQ(SheetLines(), (QStringList{"[00:01.00]一"}));
 
   prompts_->save_answers.push_back(Name(TempPath("again")));
@@ -86,10 +87,10 @@ TEST_F(LyricFilesTest, LoadFillsTheHeaderAndSaveKeepsTheFileEncoding) {
 
 TEST_F(LyricFilesTest, CancelledLoadShowsTheEditorUnchanged) {
   SetSheet("一");
-  form_->RichEdit1->hide();
+  Sheet(*form_)->hide();
   prompts_->ask_answers.push_back(app::Answer::kNo);  // the unsaved edit: do not save it
   Action("LRC1")->trigger();
-  EXPECT_TRUE(form_->RichEdit1->isVisible());
+  EXPECT_TRUE(Sheet(*form_)->isVisible());
   EXPECT_EQ(SheetLines(), (QStringList{"一"}));
 }
 
@@ -107,7 +108,7 @@ TEST_F(LyricFilesTest, BadLyricFilesGiveAnErrorNamingTheFileAndChangeNothing) {
       {"pipe.lrc", [](const std::filesystem::path& path) { mkfifo(path.c_str(), 0600); }},
   };
   SetSheet("原来的歌词");
-  form_->Edit1->setText("歌手");
+  ArtistField(*form_)->setText("歌手");
   for (const BadLyrics& bad : cases) {
     SCOPED_TRACE(bad.name);
     bad.make(TempPath(bad.name));
@@ -118,7 +119,7 @@ TEST_F(LyricFilesTest, BadLyricFilesGiveAnErrorNamingTheFileAndChangeNothing) {
     ASSERT_EQ(prompts_->errors.size(), 1U);
     EXPECT_TRUE(prompts_->errors[0].contains(bad.name)) << prompts_->errors[0].toStdString();
     EXPECT_EQ(SheetLines(), (QStringList{"原来的歌词"}));
-    EXPECT_EQ(form_->Edit1->text(), "歌手");
+    EXPECT_EQ(ArtistField(*form_)->text(), "歌手");
   }
 }
 

@@ -13,6 +13,7 @@
 #include "tests/app/file_bytes.h"
 #include "tests/app/draft_helpers.h"
 #include "tests/app/window_fixture.h"
+#include "tests/app/window_controls.h"
 
 namespace app_test {
 namespace {
@@ -30,7 +31,7 @@ TEST_F(SaveInPlaceTest, WritesTheOpenedFileWithoutADialog) {
   std::ofstream(file, std::ios::binary) << "[00:01.00]一\r\n";
   prompts_->open_answers.push_back(app::ToQt(file.string()));
   Action("LRC1")->trigger();
-  CommitText(form_->RichEdit1, "我");
+  CommitText(Sheet(*form_), "我");
 
   SaveInPlace();
 
@@ -38,8 +39,8 @@ TEST_F(SaveInPlaceTest, WritesTheOpenedFileWithoutADialog) {
   EXPECT_TRUE(prompts_->questions.empty());
   EXPECT_TRUE(prompts_->informs.empty());
   EXPECT_NE(ReadBytes(file).find("我"), std::string::npos);
-  EXPECT_FALSE(form_->RichEdit1->document()->isModified());
-  EXPECT_TRUE(form_->StatusBar1->currentMessage().contains(app::ToQt(file.string())));
+  EXPECT_FALSE(Sheet(*form_)->document()->isModified());
+  EXPECT_TRUE(StatusBar(*form_)->currentMessage().contains(app::ToQt(file.string())));
 }
 
 // The first save picks the file; from then on the sheet has one.
@@ -51,7 +52,7 @@ TEST_F(SaveInPlaceTest, ANewSheetIsSavedThroughTheDialogOnce) {
   ASSERT_EQ(prompts_->save_titles.size(), 1U);
   EXPECT_NE(ReadBytes(file).find("一"), std::string::npos);
 
-  CommitText(form_->RichEdit1, "二");
+  CommitText(Sheet(*form_), "二");
   SaveInPlace();
   EXPECT_EQ(prompts_->save_titles.size(), 1U);
   EXPECT_NE(ReadBytes(file).find("二"), std::string::npos);

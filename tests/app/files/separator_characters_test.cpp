@@ -10,6 +10,7 @@
 
 #include "tests/app/file_bytes.h"
 #include "tests/app/window_fixture.h"
+#include "tests/app/window_controls.h"
 
 namespace app_test {
 namespace {
@@ -58,7 +59,7 @@ TEST_F(SeparatorCharactersTest, EditsKeepEachCharacterInItsLine) {
   Press(Qt::Key_F2);  // the second line gets one
   EXPECT_EQ(CaretLine(), 2);
   Press(Qt::Key_F9);
-  EXPECT_EQ(form_->ListBox1->count(), 3);
+  EXPECT_EQ(PreviewList(*form_)->count(), 3);
   Press(Qt::Key_F9);
   Action("N17")->trigger();  // Simplified to Traditional
   EXPECT_EQ(SheetLines().size(), 3);

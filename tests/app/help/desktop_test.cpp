@@ -22,6 +22,7 @@
 #include "app/help/contact_dialog.h"
 #include "app/base/settings.h"
 #include "tests/app/window_fixture.h"
+#include "tests/app/window_controls.h"
 
 namespace app_test {
 namespace {
@@ -86,7 +87,7 @@ TEST_F(DesktopTest, CommandLineFilesLoadAsTheMenusWould) {
   form_->OpenFiles(command_line.files);
 
   EXPECT_EQ(SheetLines(), (QStringList{"[00:01.00]故事的小黄花"}));
-  EXPECT_EQ(form_->Edit2->text(), "晴天");  // the lyric file's: the song loaded after it fills only empty fields
+  EXPECT_EQ(TitleField(*form_)->text(), "晴天");  // the lyric file's: the song loaded after it fills only empty fields
   EXPECT_EQ(form_->PlayState(), 1);
   EXPECT_EQ(form_->windowTitle(), "Tarvelo  晴天.lrc[*]  tone_20000ms.mp3");
   ASSERT_EQ(prompts_->errors.size(), 2U);
@@ -105,19 +106,19 @@ TEST_F(DesktopTest, OfManySongsOnlyTheLastOpens) {
   EXPECT_TRUE(prompts_->errors.empty());
   EXPECT_EQ(form_->PlayState(), 1);
   EXPECT_EQ(RecentEntries(), QStringList{Song()});
-  EXPECT_TRUE(form_->StatusBar1->currentMessage().contains("500")) << form_->StatusBar1->currentMessage().toStdString();
+  EXPECT_TRUE(StatusBar(*form_)->currentMessage().contains("500")) << StatusBar(*form_)->currentMessage().toStdString();
 }
 
 TEST_F(DesktopTest, DroppedFilesLoadAndTheSheetTakesNoFileNames) {
-  ASSERT_TRUE(Drop(form_->RichEdit1->viewport(), {Song(), lyrics_}));
+  ASSERT_TRUE(Drop(Sheet(*form_)->viewport(), {Song(), lyrics_}));
   EXPECT_EQ(SheetLines(), (QStringList{"[00:01.00]故事的小黄花"}));
   EXPECT_EQ(form_->PlayState(), 1);
   EXPECT_TRUE(prompts_->errors.empty());
 
   Action("N2")->trigger();
-  ASSERT_TRUE(Drop(form_->Edit3, {lyrics_}));  // a header field passes it on too
+  ASSERT_TRUE(Drop(AlbumField(*form_), {lyrics_}));  // a header field passes it on too
   EXPECT_EQ(SheetLines(), (QStringList{"[00:01.00]故事的小黄花"}));
-  EXPECT_EQ(form_->Edit3->text(), "");
+  EXPECT_EQ(AlbumField(*form_)->text(), "");
 }
 
 TEST_F(DesktopTest, RecentFilesReopenAndAGoneFileLeavesTheList) {
@@ -151,8 +152,8 @@ TEST_F(DesktopTest, ADamagedSettingsFileIsNotedInTheStatusBar) {
   }
   TForm1 second("fakesink sync=true", std::make_unique<ScriptedPrompts>());
   QCoreApplication::processEvents();  // the note waits for the window to be up
-  EXPECT_TRUE(second.StatusBar1->currentMessage().contains(file))
-      << second.StatusBar1->currentMessage().toStdString();
+  EXPECT_TRUE(StatusBar(second)->currentMessage().contains(file))
+      << StatusBar(second)->currentMessage().toStdString();
   QFile::remove(file + ".bad");
 }
 

@@ -27,6 +27,7 @@
 #include "app/base/settings.h"
 #include "app/waveform/waveform_view.h"
 #include "tests/app/window_fixture.h"
+#include "tests/app/window_controls.h"
 
 namespace app_test {
 namespace {
@@ -88,8 +89,8 @@ TEST_P(LanguageTest, TheWholeWindowSwitchesAndTheChoiceIsKept) {
   EXPECT_EQ(Action("N15")->text(), QString::fromUtf8(expected.clear_tags));
   EXPECT_EQ(form_->findChild<QAction*>("ReStamp")->text(), QString::fromUtf8(expected.re_stamp));
   EXPECT_EQ(Image("Image3")->toolTip(), QString::fromUtf8(expected.load_music_hint));
-  EXPECT_TRUE(form_->StatusPanels[2]->text().startsWith(QString::fromUtf8(expected.song_status_start)))
-      << form_->StatusPanels[2]->text().toStdString();
+  EXPECT_TRUE(StatusPanel(*form_, 2)->text().startsWith(QString::fromUtf8(expected.song_status_start)))
+      << StatusPanel(*form_, 2)->text().toStdString();
   EXPECT_TRUE(Action(expected.entry)->isChecked());
   EXPECT_EQ(app::Settings().Language(), expected.stored);
   EXPECT_EQ(ButtonsOfNextMessageBox({app::Answer::kYes, app::Answer::kNo}).value(0),

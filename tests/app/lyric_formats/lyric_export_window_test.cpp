@@ -18,6 +18,7 @@
 #include "formats/format_registry.h"
 #include "tests/app/file_bytes.h"
 #include "tests/app/window_fixture.h"
+#include "tests/app/window_controls.h"
 
 namespace app_test {
 namespace {
@@ -48,8 +49,8 @@ class LyricExportWindow : public OwnSettingsWindowTest {
 };
 
 TEST_F(LyricExportWindow, ExportsWriteWhatTheFormatsWriterWritesForTheSheet) {
-  form_->Edit1->setText("孟浩然");
-  form_->Edit2->setText("春晓");
+  ArtistField(*form_)->setText("孟浩然");
+  TitleField(*form_)->setText("春晓");
   SetSheet(kSheet);
   const lyrics::LrcHeader header{"春晓", "孟浩然", "", ""};
   const struct {
@@ -89,7 +90,7 @@ TEST_F(LyricExportWindow, LinesEndAtTheNextLineTheCapOrTheSongsEnd) {
   EXPECT_EQ(lines[2].end_ms, 11'500);
 
   LoadSong(TestSong());  // 20 s
-  QTRY_VERIFY(form_->StatusPanels[0]->text().endsWith("00:20"));
+  QTRY_VERIFY(StatusPanel(*form_, 0)->text().endsWith("00:20"));
   SetSheet("[00:01.00]一\n[00:19.00]二");
   Export("ExportSrt", "song");
   lines = ReadExport("song.srt", LyricFormat::kSrt).lines;
@@ -126,7 +127,7 @@ TEST_F(LyricExportWindow, CheckTimesRowsPutTheCaretOnTheirLines) {
   rows->setCurrentRow(0);
   QTest::keyClick(rows, Qt::Key_Return);
   EXPECT_EQ(CaretLine(), 2);
-  EXPECT_TRUE(form_->RichEdit1->hasFocus());
+  EXPECT_TRUE(Sheet(*form_)->hasFocus());
 
   SetSheet("[00:01.00]一");
   Action("CheckTimes")->trigger();
@@ -141,7 +142,7 @@ TEST_F(LyricExportWindow, TheOpenProblemListFollowsTheEdits) {
   Action("CheckTimes")->trigger();
   QListWidget* rows = ProblemList()->Rows();
   ASSERT_EQ(rows->count(), 1);
-  QPlainTextEdit& sheet = *form_->RichEdit1;
+  QPlainTextEdit& sheet = *Sheet(*form_);
   QTextCursor top(sheet.document());
   top.insertText("[00:01.00]new\n[00:02.00]new\n");
   QElapsedTimer waited;

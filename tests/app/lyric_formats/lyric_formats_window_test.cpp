@@ -8,6 +8,7 @@
 
 #include "tests/app/file_bytes.h"
 #include "tests/app/window_fixture.h"
+#include "tests/app/window_controls.h"
 
 namespace app_test {
 namespace {
@@ -73,16 +74,16 @@ TEST_F(LyricFormatsWindow, SaveOffersTheEncodingsAndWritesTheOneChosen) {
   EXPECT_EQ(prompts_->save_filters[0].size(), 4);
   EXPECT_TRUE(prompts_->save_filters[0][2].contains("GB18030"));
   EXPECT_EQ(ReadBytes(TempPath("same.lrc")), "[ti:]\r\n[ar:]\r\n[al:]\r\n[by:]\r\n[00:01.00]\xb8\xe8\xb4\xca\r\n");
-  EXPECT_TRUE(form_->StatusBar1->currentMessage().contains("UTF-8"))
-      << form_->StatusBar1->currentMessage().toStdString();
+  EXPECT_TRUE(StatusBar(*form_)->currentMessage().contains("UTF-8"))
+      << StatusBar(*form_)->currentMessage().toStdString();
   EXPECT_EQ(ReadBytes(TempPath("utf16.lrc")).substr(0, 4), std::string("\xFF\xFE[\0", 4));
 
-  form_->StatusBar1->clearMessage();
+  StatusBar(*form_)->clearMessage();
   prompts_->save_answers = {Name(TempPath("again"))};
   prompts_->filter_answers = {2};
   Action("N4")->trigger();
   EXPECT_EQ(prompts_->shown_filters.back(), 3);
-  EXPECT_EQ(form_->StatusBar1->currentMessage(), QString());
+  EXPECT_EQ(StatusBar(*form_)->currentMessage(), QString());
 }
 
 TEST_F(LyricFormatsWindow, LinesTheEncodingCannotHoldAreNamedBeforeAnythingIsWritten) {

@@ -16,6 +16,7 @@
 #include "app/base/window_icons.h"
 #include "tests/app/window_fixture.h"
 #include "tests/playback/no_sound_output.h"
+#include "tests/app/window_controls.h"
 
 namespace app_test {
 namespace {
@@ -27,21 +28,21 @@ TEST_F(TransportWiringTest, LoadMusicPlaysAndTheClockTickShowsTheTimes) {
   const QString path = QString::fromStdString(TestSong().string());
   EXPECT_EQ(form_->PlayState(), 1);
   EXPECT_EQ(Action("N20")->text(), "暂停&G");
-  EXPECT_TRUE(form_->tmr1->isActive());
-  EXPECT_EQ(form_->StatusPanels[2]->text(), "歌曲名:  " + path);
+  EXPECT_TRUE(ClockTimer(*form_)->isActive());
+  EXPECT_EQ(StatusPanel(*form_, 2)->text(), "歌曲名:  " + path);
   EXPECT_EQ(form_->windowTitle(), "Tarvelo[*]  tone_20000ms.mp3");
-  EXPECT_EQ(form_->Edit2->text(), "tone_20000ms");
+  EXPECT_EQ(TitleField(*form_)->text(), "tone_20000ms");
 
   QTest::qWait(1300);
   const QString clock_text = form_->findChild<QLabel*>("SeekClock")->text().left(8);
   EXPECT_TRUE(clock_text.startsWith("00:00.9") || clock_text.startsWith("00:01.")) << clock_text.toStdString();
-  EXPECT_EQ(form_->StatusPanels[1]->text(), "当前播放长度:" + clock_text.left(5));
-  EXPECT_EQ(form_->StatusPanels[0]->text(), "歌曲总长度:00:20");
+  EXPECT_EQ(StatusPanel(*form_, 1)->text(), "当前播放长度:" + clock_text.left(5));
+  EXPECT_EQ(StatusPanel(*form_, 0)->text(), "歌曲总长度:00:20");
 
   // As in the original, Stop leaves the status times where they were.
-  const QString position_status = form_->StatusPanels[1]->text();
+  const QString position_status = StatusPanel(*form_, 1)->text();
   Action("N21")->trigger();
-  EXPECT_EQ(form_->StatusPanels[1]->text(), position_status);
+  EXPECT_EQ(StatusPanel(*form_, 1)->text(), position_status);
 }
 
 TEST_F(TransportWiringTest, PlayPauseStopAndJumpsFromTheirKeysAndButtons) {
@@ -50,7 +51,7 @@ TEST_F(TransportWiringTest, PlayPauseStopAndJumpsFromTheirKeysAndButtons) {
   Press(Qt::Key_P, Qt::ControlModifier | Qt::AltModifier);
   EXPECT_EQ(form_->PlayState(), 0);
   EXPECT_EQ(Action("N20")->text(), "播放&P");
-  EXPECT_FALSE(form_->tmr1->isActive());
+  EXPECT_FALSE(ClockTimer(*form_)->isActive());
 
   QTest::mouseClick(Image("Image1"), Qt::LeftButton);
   EXPECT_EQ(form_->PlayState(), 1);
@@ -96,11 +97,11 @@ TEST_F(TransportWiringTest, TheCaptionNamesOnlyTheCurrentSongAndTheTitleKeepsInn
   std::filesystem::copy_file(TestSong(), renamed);
   std::filesystem::copy_file(TestSong(), bare);
   LoadSong(renamed);
-  EXPECT_EQ(form_->Edit2->text(), "周杰伦 - 晴天.live");
+  EXPECT_EQ(TitleField(*form_)->text(), "周杰伦 - 晴天.live");
   LoadSong(bare);
   EXPECT_EQ(form_->windowTitle(), "Tarvelo[*]  晴天");
-  EXPECT_EQ(form_->Edit2->text(), "晴天");
-  EXPECT_EQ(form_->StatusPanels[2]->text(), "歌曲名:  " + QString::fromStdString(bare.string()));
+  EXPECT_EQ(TitleField(*form_)->text(), "晴天");
+  EXPECT_EQ(StatusPanel(*form_, 2)->text(), "歌曲名:  " + QString::fromStdString(bare.string()));
 }
 
 // A FIFO would block GStreamer's file source with the window frozen.

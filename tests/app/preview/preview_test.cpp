@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "tests/app/window_fixture.h"
+#include "tests/app/window_controls.h"
 
 namespace app_test {
 namespace {
@@ -37,8 +38,8 @@ int ExpectedRow(std::int64_t position_ms) {
 }
 
 int HighlightedRow(const TForm1& form) {
-  const QList<QListWidgetItem*> selected = form.ListBox1->selectedItems();
-  return selected.isEmpty() ? kNoLine : form.ListBox1->row(selected.front());
+  const QList<QListWidgetItem*> selected = PreviewList(form)->selectedItems();
+  return selected.isEmpty() ? kNoLine : PreviewList(form)->row(selected.front());
 }
 
 // Lets the song play to position_ms, pauses it there (the clock reports the
@@ -59,7 +60,7 @@ TEST_F(PreviewTest, HighlightsTheLineWhoseTagIsTheLatestNotAfterThePosition) {
   Press(Qt::Key_F9);
   ASSERT_TRUE(form_->PreviewOn());
   EXPECT_LT(form_->PositionMs(), 500);
-  EXPECT_EQ(form_->ListBox1->count(), 6);
+  EXPECT_EQ(PreviewList(*form_)->count(), 6);
 
   for (const std::int64_t position_ms : {100, 700, 1300, 1700, 2600}) {
     ExpectHighlightAt(*form_, position_ms);
@@ -73,7 +74,7 @@ TEST_F(PreviewTest, HighlightsTheLineWhoseTagIsTheLatestNotAfterThePosition) {
 TEST_F(PreviewTest, EnteringPlaysFromTheStartEvenWhenPausedAndLeavingKeepsPlaying) {
   SetSheet(kTimedSheet);
   LoadSong(TestSong());
-  form_->RichEdit1->setFocus();
+  Sheet(*form_)->setFocus();
   Press(Qt::Key_P, Qt::ControlModifier | Qt::AltModifier);
   ASSERT_EQ(form_->PlayState(), 0);
 
@@ -81,19 +82,19 @@ TEST_F(PreviewTest, EnteringPlaysFromTheStartEvenWhenPausedAndLeavingKeepsPlayin
   EXPECT_TRUE(Action("N24")->isChecked());
   EXPECT_EQ(form_->PlayState(), 1);
   EXPECT_EQ(Action("N20")->text(), "暂停&G");
-  EXPECT_TRUE(form_->tmr1->isActive());
-  EXPECT_FALSE(form_->RichEdit1->isVisible());
-  EXPECT_TRUE(form_->ListBox1->isVisible());
+  EXPECT_TRUE(ClockTimer(*form_)->isActive());
+  EXPECT_FALSE(Sheet(*form_)->isVisible());
+  EXPECT_TRUE(PreviewList(*form_)->isVisible());
   ASSERT_TRUE(QTest::qWaitFor([&] { return HighlightedRow(*form_) == 1; }, 10'000));
 
   Press(Qt::Key_F9);
   EXPECT_FALSE(form_->PreviewOn());
   EXPECT_FALSE(Action("N24")->isChecked());
   EXPECT_EQ(form_->PlayState(), 1);
-  EXPECT_TRUE(form_->RichEdit1->isVisible());
-  EXPECT_FALSE(form_->ListBox1->isVisible());
-  EXPECT_EQ(form_->ListBox1->count(), 0);
-  EXPECT_EQ(QApplication::focusWidget(), form_->RichEdit1);
+  EXPECT_TRUE(Sheet(*form_)->isVisible());
+  EXPECT_FALSE(PreviewList(*form_)->isVisible());
+  EXPECT_EQ(PreviewList(*form_)->count(), 0);
+  EXPECT_EQ(QApplication::focusWidget(), Sheet(*form_));
   const std::int64_t position_ms = form_->PositionMs();
   QTest::qWait(200);
   EXPECT_GT(form_->PositionMs(), position_ms);
@@ -109,7 +110,7 @@ TEST_F(PreviewTest, StaysOffWithoutMusicOrWithAnEmptySheet) {
   LoadSong(TestSong());
   Press(Qt::Key_F9);
   EXPECT_FALSE(form_->PreviewOn());
-  EXPECT_TRUE(form_->RichEdit1->isVisible());
+  EXPECT_TRUE(Sheet(*form_)->isVisible());
 }
 
 // The hidden sheet changes; the list keeps what it was filled with until the
@@ -117,7 +118,7 @@ TEST_F(PreviewTest, StaysOffWithoutMusicOrWithAnEmptySheet) {
 TEST_F(PreviewTest, CommandsChangeTheHiddenSheetOnly) {
   SetSheet("[00:05.00]一\n[00:06.00]二\n三");
   LoadSong(TestSong());
-  form_->RichEdit1->setFocus();
+  Sheet(*form_)->setFocus();
   Press(Qt::Key_F9);
   ASSERT_TRUE(form_->PreviewOn());
   QWidget* focused = QApplication::focusWidget();
@@ -129,11 +130,11 @@ TEST_F(PreviewTest, CommandsChangeTheHiddenSheetOnly) {
   EXPECT_EQ(SheetLines(), (QStringList{"一", "二", "三"}));
   EXPECT_EQ(QApplication::focusWidget(), focused);
   EXPECT_TRUE(prompts_->errors.empty());
-  EXPECT_EQ(form_->ListBox1->item(0)->text(), "[00:05.00]一");
+  EXPECT_EQ(PreviewList(*form_)->item(0)->text(), "[00:05.00]一");
 
   Press(Qt::Key_F9);
   Press(Qt::Key_F9);
-  EXPECT_EQ(form_->ListBox1->item(0)->text(), "一");
+  EXPECT_EQ(PreviewList(*form_)->item(0)->text(), "一");
 }
 
 TEST_F(PreviewTest, TheHighlightedLineIsScrolledToTheMiddle) {
@@ -142,10 +143,10 @@ TEST_F(PreviewTest, TheHighlightedLineIsScrolledToTheMiddle) {
   SetSheet(lines.join('\n'));
   LoadSong(TestSong());
   Press(Qt::Key_F9);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form_->ListBox1->currentRow() > 150; }, 10'000));
-  QListWidgetItem* current = form_->ListBox1->currentItem();
-  const QRect rect = form_->ListBox1->visualItemRect(current);
-  const int middle = form_->ListBox1->viewport()->height() / 2;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return PreviewList(*form_)->currentRow() > 150; }, 10'000));
+  QListWidgetItem* current = PreviewList(*form_)->currentItem();
+  const QRect rect = PreviewList(*form_)->visualItemRect(current);
+  const int middle = PreviewList(*form_)->viewport()->height() / 2;
   EXPECT_LE(std::abs(rect.center().y() - middle), rect.height()) << rect.center().y() << " vs " << middle;
 }
 

@@ -21,6 +21,7 @@
 #include "app/sheet/date_time_text.h"
 #include "lyrics/time_tag.h"
 #include "tests/app/window_fixture.h"
+#include "tests/app/window_controls.h"
 
 namespace app_test {
 namespace {
@@ -32,7 +33,7 @@ using EditingTest = WindowTest;
 TEST_F(EditingTest, F2StampsConsecutiveLinesWithThePositionAtEachPress) {
   SetSheet("第一句\n第二句\n第三句\n第四句");
   LoadSong(TestSong());
-  form_->RichEdit1->setFocus();
+  Sheet(*form_)->setFocus();
   for (int line = 0; line < 4; ++line) {
     QTest::qWait(370);
     const std::int64_t before_ms = form_->PositionMs();
@@ -52,12 +53,12 @@ TEST_F(EditingTest, F2StampsConsecutiveLinesWithThePositionAtEachPress) {
 TEST_F(EditingTest, F2FromAHeaderFieldStampsTheSheetAndFocusesIt) {
   SetSheet("一\n二");
   LoadSong(TestSong());
-  form_->Edit4->setFocus();
+  EditorField(*form_)->setFocus();
   Press(Qt::Key_F2);
   EXPECT_TRUE(lyrics::LeadingTimeTagMs(SheetLines().at(0).toStdString()));
   EXPECT_EQ(CaretLine(), 1);
-  EXPECT_EQ(QApplication::focusWidget(), form_->RichEdit1);
-  EXPECT_EQ(form_->Edit4->text(), "");
+  EXPECT_EQ(QApplication::focusWidget(), Sheet(*form_));
+  EXPECT_EQ(EditorField(*form_)->text(), "");
 }
 
 // F2 with no song leaves the sheet as it is and says why, naming the key that
@@ -65,12 +66,12 @@ TEST_F(EditingTest, F2FromAHeaderFieldStampsTheSheetAndFocusesIt) {
 TEST_F(EditingTest, WithoutMusicAddTagSaysWhyAndChangesNothing) {
   SetSheet("[00:01.00]一\n二");
   Press(Qt::Key_F2);
-  EXPECT_EQ(form_->StatusBar1->currentMessage(), "没有载入歌曲：请先载入音乐 (Ctrl+M)");
-  form_->StatusBar1->clearMessage();
+  EXPECT_EQ(StatusBar(*form_)->currentMessage(), "没有载入歌曲：请先载入音乐 (Ctrl+M)");
+  StatusBar(*form_)->clearMessage();
   Action("N13")->setShortcut(QKeySequence(Qt::Key_F10));
   Action("MP31")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
   Press(Qt::Key_F10);
-  EXPECT_EQ(form_->StatusBar1->currentMessage(), "没有载入歌曲：请先载入音乐 (Ctrl+L)");
+  EXPECT_EQ(StatusBar(*form_)->currentMessage(), "没有载入歌曲：请先载入音乐 (Ctrl+L)");
   Press(Qt::Key_F3);
   EXPECT_EQ(SheetLines(), (QStringList{"[00:01.00]一", "二"}));
   EXPECT_EQ(CaretLine(), 0);
@@ -80,7 +81,7 @@ TEST_F(EditingTest, WithoutMusicAddTagSaysWhyAndChangesNothing) {
 TEST_F(EditingTest, F3RemovesTheFirstTagAndMovesDownF4ClearsAllWordTimesIncludedInOneUndo) {
   SetSheet("[00:12.50][00:10.00]Hello\n[00:20.00]<00:20.00>Wor<00:20.40>ld\nno tag");
   LoadSong(TestSong());
-  form_->RichEdit1->setFocus();
+  Sheet(*form_)->setFocus();
   Press(Qt::Key_F3);
   const QStringList before_f4 = {"[00:10.00]Hello", "[00:20.00]<00:20.00>Wor<00:20.40>ld", "no tag"};
   EXPECT_EQ(SheetLines(), before_f4);
@@ -89,7 +90,7 @@ TEST_F(EditingTest, F3RemovesTheFirstTagAndMovesDownF4ClearsAllWordTimesIncluded
   Press(Qt::Key_F4);
   EXPECT_EQ(SheetLines(), (QStringList{"Hello", "World", "no tag"}));
   EXPECT_EQ(CaretLine(), 0);  // the end of the line written last, the topmost
-  EXPECT_EQ(form_->RichEdit1->textCursor().positionInBlock(), 5);
+  EXPECT_EQ(Sheet(*form_)->textCursor().positionInBlock(), 5);
   Press(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(SheetLines(), before_f4);
 }
@@ -100,16 +101,16 @@ TEST_F(EditingTest, F3RemovesTheFirstTagAndMovesDownF4ClearsAllWordTimesIncluded
 TEST_F(EditingTest, CaretGoesDownFromTheEndOfTheChangedLine) {
   SetSheet("abc\n0123456789abcdefghij");
   LoadSong(TestSong());
-  form_->RichEdit1->setFocus();
+  Sheet(*form_)->setFocus();
   Press(Qt::Key_F2);
-  QTextCursor down_key(form_->RichEdit1->document()->firstBlock());
+  QTextCursor down_key(Sheet(*form_)->document()->firstBlock());
   down_key.movePosition(QTextCursor::EndOfBlock);
   ASSERT_TRUE(down_key.movePosition(QTextCursor::Down));
   EXPECT_GT(down_key.positionInBlock(), 0);
-  EXPECT_EQ(form_->RichEdit1->textCursor().position(), down_key.position());
+  EXPECT_EQ(Sheet(*form_)->textCursor().position(), down_key.position());
 
   SetSheet("[00:01.00][00:02.00]" + QString(3000, 'x') + "\n[00:03.00]next");
-  form_->RichEdit1->setFocus();
+  Sheet(*form_)->setFocus();
   Press(Qt::Key_F3);
   EXPECT_EQ(CaretLine(), 1);
   Press(Qt::Key_F3);
@@ -121,10 +122,10 @@ TEST_F(EditingTest, CaretGoesDownFromTheEndOfTheChangedLine) {
 TEST_F(EditingTest, DeleteTagFromTheToolbarLeavesTheFocusInTheHeaderField) {
   SetSheet("[00:01.00]一\n[00:02.00]二");
   LoadSong(TestSong());
-  form_->Edit1->setFocus();
+  ArtistField(*form_)->setFocus();
   QTest::mouseClick(Image("Image2"), Qt::LeftButton);
   EXPECT_EQ(SheetLines(), (QStringList{"一", "[00:02.00]二"}));
-  EXPECT_EQ(QApplication::focusWidget(), form_->Edit1);
+  EXPECT_EQ(QApplication::focusWidget(), ArtistField(*form_));
   EXPECT_EQ(CaretLine(), 0);
 }
 
@@ -132,7 +133,7 @@ TEST_F(EditingTest, DeleteTagFromTheToolbarLeavesTheFocusInTheHeaderField) {
 // while a header field holds the focus and after a stamp moved the caret.
 TEST_F(EditingTest, TheCaretLineIsShadedAtAllTimes) {
   const auto shaded_line = [this] {
-    const QList<QTextEdit::ExtraSelection> shades = form_->RichEdit1->extraSelections();
+    const QList<QTextEdit::ExtraSelection> shades = Sheet(*form_)->extraSelections();
     EXPECT_EQ(shades.size(), 1);
     if (shades.size() != 1) return -1;
     EXPECT_TRUE(shades[0].format.property(QTextFormat::FullWidthSelection).toBool());
@@ -141,10 +142,10 @@ TEST_F(EditingTest, TheCaretLineIsShadedAtAllTimes) {
   SetSheet("一\n二\n三");
   EXPECT_EQ(shaded_line(), 0);
   LoadSong(TestSong());
-  form_->Edit1->setFocus();
+  ArtistField(*form_)->setFocus();
   Press(Qt::Key_F2);
   EXPECT_EQ(shaded_line(), 1);
-  form_->Edit1->setFocus();
+  ArtistField(*form_)->setFocus();
   PutCaretOnLine(2);
   EXPECT_EQ(shaded_line(), 2);
 }
@@ -152,7 +153,7 @@ TEST_F(EditingTest, TheCaretLineIsShadedAtAllTimes) {
 TEST_F(EditingTest, UndoTakesBackOneWrongStamp) {
   SetSheet("一\n二");
   LoadSong(TestSong());
-  form_->RichEdit1->setFocus();
+  Sheet(*form_)->setFocus();
   Press(Qt::Key_F2);
   Press(Qt::Key_F2);
   Press(Qt::Key_Z, Qt::ControlModifier);
@@ -168,7 +169,7 @@ TEST_F(EditingTest, TheTitleBarMarksUnsavedLyrics) {
   EXPECT_TRUE(form_->isWindowModified());
   form_->findChild<QAction*>("N8")->trigger();
   EXPECT_FALSE(form_->isWindowModified());
-  form_->Edit1->setText("歌手");
+  ArtistField(*form_)->setText("歌手");
   EXPECT_TRUE(form_->isWindowModified());
   prompts_->save_answers.push_back(QString::fromStdString(TempPath("saved").string()));
   form_->findChild<QAction*>("N4")->trigger();
@@ -177,11 +178,11 @@ TEST_F(EditingTest, TheTitleBarMarksUnsavedLyrics) {
 
 TEST_F(EditingTest, NewClearsTheSheetOnlyAndCanBeUndone) {
   SetSheet("一\n二");
-  form_->Edit1->setText("歌手");
+  ArtistField(*form_)->setText("歌手");
   prompts_->ask_answers.push_back(app::Answer::kNo);  // not saved first
   Press(Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(SheetLines(), (QStringList{""}));
-  EXPECT_EQ(form_->Edit1->text(), "歌手");
+  EXPECT_EQ(ArtistField(*form_)->text(), "歌手");
   Action("N8")->trigger();
   EXPECT_EQ(SheetLines(), (QStringList{"一", "二"}));
 }
@@ -198,7 +199,7 @@ TEST_F(EditingTest, DateAndTimeLineIsAppendedAsTheLastLine) {
 
   Action("N40")->trigger();
   EXPECT_EQ(SheetLines().size(), 2);
-  EXPECT_TRUE(form_->RichEdit1->textCursor().atEnd());
+  EXPECT_TRUE(Sheet(*form_)->textCursor().atEnd());
   Action("N31")->trigger();
   EXPECT_EQ(SheetLines().size(), 1);
 }

@@ -10,17 +10,18 @@
 #include "app/base/window_fonts.h"
 #include "app/waveform/waveform_view.h"
 #include "tests/app/window_fixture.h"
+#include "tests/app/window_controls.h"
 
 namespace app_test {
 namespace {
 
 class SheetViewTest : public OwnSettingsWindowTest {
  protected:
-  int SheetPixels() const { return form_->RichEdit1->font().pixelSize(); }
-  QWidget* Margin() const { return form_->RichEdit1->findChild<QWidget*>("LineNumberMargin"); }
+  int SheetPixels() const { return Sheet(*form_)->font().pixelSize(); }
+  QWidget* Margin() const { return Sheet(*form_)->findChild<QWidget*>("LineNumberMargin"); }
 
   void WheelOnSheet(int delta) {
-    QWidget* viewport = form_->RichEdit1->viewport();
+    QWidget* viewport = Sheet(*form_)->viewport();
     const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
     QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::ControlModifier,
                       Qt::NoScrollPhase, false);
@@ -49,11 +50,11 @@ TEST_F(SheetViewTest, ZoomFollowsKeysAndWheelAndIsRemembered) {
     SCOPED_TRACE(step.step);
     step.act();
     EXPECT_EQ(SheetPixels(), step.pixels);
-    EXPECT_EQ(form_->ListBox1->font().pixelSize(), step.pixels);
+    EXPECT_EQ(PreviewList(*form_)->font().pixelSize(), step.pixels);
   }
   OpenWindow();
   EXPECT_EQ(SheetPixels(), 10);
-  EXPECT_EQ(form_->ListBox1->font().pixelSize(), 10);
+  EXPECT_EQ(PreviewList(*form_)->font().pixelSize(), 10);
 }
 
 TEST_F(SheetViewTest, LineNumbersShowInTheMarginAndAreRemembered) {
@@ -61,19 +62,19 @@ TEST_F(SheetViewTest, LineNumbersShowInTheMarginAndAreRemembered) {
   ASSERT_NE(Margin(), nullptr);
   EXPECT_FALSE(Margin()->isVisible());
   EXPECT_FALSE(Action("ShowLineNumbers")->isChecked());
-  const int text_left = form_->RichEdit1->viewport()->geometry().left();
+  const int text_left = Sheet(*form_)->viewport()->geometry().left();
 
   Action("ShowLineNumbers")->trigger();
   EXPECT_TRUE(Margin()->isVisible());
   EXPECT_GT(Margin()->width(), 0);
-  EXPECT_EQ(form_->RichEdit1->viewport()->geometry().left(), text_left + Margin()->width());
+  EXPECT_EQ(Sheet(*form_)->viewport()->geometry().left(), text_left + Margin()->width());
   EXPECT_TRUE(Action("ShowLineNumbers")->isChecked());
 
   OpenWindow();
   EXPECT_TRUE(Margin()->isVisible());
   Action("ShowLineNumbers")->trigger();
   EXPECT_FALSE(Margin()->isVisible());
-  EXPECT_EQ(form_->RichEdit1->viewport()->geometry().left(), text_left);
+  EXPECT_EQ(Sheet(*form_)->viewport()->geometry().left(), text_left);
 }
 
 TEST_F(SheetViewTest, TheWaveformKeepsTheHeightItIsDraggedTo) {

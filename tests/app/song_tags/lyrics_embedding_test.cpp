@@ -12,6 +12,7 @@
 
 #include "tests/app/song_tags/tagged_songs.h"
 #include "tests/app/window_fixture.h"
+#include "tests/app/window_controls.h"
 
 namespace app_test {
 namespace {
@@ -45,7 +46,7 @@ TEST_F(LyricsEmbeddingTest, ThePlayingSongTakesTheSheetAndTheFieldsItLacks) {
   const std::filesystem::path song = MakeSong(TempPath(""), kM4a, "song", "歌曲自己的标题");
   LoadSong(song);
   SetSheet("[00:01.00]我<00:01.50>们\n[00:02.00]第二行");
-  form_->Edit1->setText("歌手");
+  ArtistField(*form_)->setText("歌手");
   AnswerDialog();
   const std::int64_t before_ms = form_->PositionMs();
 
@@ -121,8 +122,8 @@ TEST_P(DifferentTitleTest, ADifferentTitleIsReplacedOnlyOnYes) {
   const std::filesystem::path song = MakeSong(TempPath(""), kM4a, "song", "甲");
   LoadSong(song);
   SetSheet("[00:01.00]一");
-  form_->Edit2->setText("乙");
-  form_->Edit1->setText("歌手");
+  TitleField(*form_)->setText("乙");
+  ArtistField(*form_)->setText("歌手");
   AnswerDialog();
   prompts_->ask_answers.push_back(GetParam().answer);
   Embed();

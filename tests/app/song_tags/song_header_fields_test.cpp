@@ -10,6 +10,7 @@
 
 #include "tests/app/song_tags/tagged_songs.h"
 #include "tests/app/window_fixture.h"
+#include "tests/app/window_controls.h"
 
 namespace app_test {
 namespace {
@@ -29,11 +30,11 @@ TEST_P(TitleFieldTest, TitleFollowsTheSongsUnlessTyped) {
   const TitleCase& c = GetParam();
   const std::filesystem::path first = MakeSong(TempPath(""), kM4a, "first", c.first_title);
   const std::filesystem::path second = MakeSong(TempPath(""), kMp3, "second", c.second_title);
-  form_->Edit2->setText(c.typed);
+  TitleField(*form_)->setText(c.typed);
   LoadSong(first);
-  EXPECT_EQ(form_->Edit2->text(), c.after_first);
+  EXPECT_EQ(TitleField(*form_)->text(), c.after_first);
   LoadSong(second);
-  EXPECT_EQ(form_->Edit2->text(), c.after_second);
+  EXPECT_EQ(TitleField(*form_)->text(), c.after_second);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -47,9 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Typed between two songs: the second song leaves it too.
 TEST_F(WindowTest, TitleTypedAfterASongIsKept) {
   LoadSong(MakeSong(TempPath(""), kM4a, "first", "甲"));
-  form_->Edit2->setText("我的");
+  TitleField(*form_)->setText("我的");
   LoadSong(MakeSong(TempPath(""), kM4a, "second", "乙"));
-  EXPECT_EQ(form_->Edit2->text(), "我的");
+  EXPECT_EQ(TitleField(*form_)->text(), "我的");
 }
 
 // A lyric file and a song loaded, nothing typed: Exit closes without asking,
@@ -60,8 +61,8 @@ TEST_F(WindowTest, LoadingFilesLeavesNothingUnsaved) {
   prompts_->open_answers.push_back(Name(lyrics));
   Action("LRC1")->trigger();
   LoadSong(MakeSong(TempPath(""), kM4a, "song", "歌名"));
-  ASSERT_EQ(form_->Edit2->text(), "歌名");
-  ASSERT_EQ(form_->Edit1->text(), "歌手");  // the file's, not replaced by the song's empty artist
+  ASSERT_EQ(TitleField(*form_)->text(), "歌名");
+  ASSERT_EQ(ArtistField(*form_)->text(), "歌手");  // the file's, not replaced by the song's empty artist
 
   Action("N6")->trigger();
   EXPECT_TRUE(prompts_->questions.empty());
@@ -71,9 +72,9 @@ TEST_F(WindowTest, LoadingFilesLeavesNothingUnsaved) {
 // The song's title filled in, then the user changed it: that is asked about.
 TEST_F(WindowTest, AFieldChangedAfterTheSongFilledItIsUnsaved) {
   SetSheet("[00:01.00]第一行");
-  form_->RichEdit1->document()->setModified(false);
+  Sheet(*form_)->document()->setModified(false);
   LoadSong(MakeSong(TempPath(""), kM4a, "song", "歌名"));
-  form_->Edit2->setText("改过");
+  TitleField(*form_)->setText("改过");
   prompts_->ask_answers.push_back(app::Answer::kCancel);
   Action("N6")->trigger();
   EXPECT_EQ(prompts_->questions.size(), 1U);

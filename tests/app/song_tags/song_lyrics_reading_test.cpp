@@ -10,6 +10,7 @@
 
 #include "tests/app/song_tags/tagged_songs.h"
 #include "tests/app/window_fixture.h"
+#include "tests/app/window_controls.h"
 
 namespace app_test {
 namespace {
@@ -24,10 +25,10 @@ QAction* ReadCommand(TForm1& form) { return form.findChild<QAction*>("ReadEmbedd
 TEST_F(WindowTest, ASongsLyricsAndFieldsFillAnEmptySheet) {
   LoadSong(MakeSongWithLyrics(TempPath(""), "song", kLrc, {"歌名", "歌手", "专辑"}));
   EXPECT_EQ(SheetLines(), (QStringList{"[00:01.00]第一行", "[00:02.50]第二行"}));
-  EXPECT_EQ(form_->Edit1->text(), "歌手");
-  EXPECT_EQ(form_->Edit2->text(), "晴天");  // the lyrics' own [ti:] over the tag
-  EXPECT_EQ(form_->Edit3->text(), "专辑");
-  EXPECT_TRUE(form_->StatusBar1->currentMessage().contains("MP4 ©lyr"));
+  EXPECT_EQ(ArtistField(*form_)->text(), "歌手");
+  EXPECT_EQ(TitleField(*form_)->text(), "晴天");  // the lyrics' own [ti:] over the tag
+  EXPECT_EQ(AlbumField(*form_)->text(), "专辑");
+  EXPECT_TRUE(StatusBar(*form_)->currentMessage().contains("MP4 ©lyr"));
   EXPECT_EQ(form_->windowTitle(), "Tarvelo[*]  song.m4a");
   EXPECT_FALSE(form_->isWindowModified());
   Action("N6")->trigger();  // nothing the user did is unsaved
@@ -40,9 +41,9 @@ TEST_F(WindowTest, EmptyHeaderTagsInASongsLyricsLeaveItsFields) {
   LoadSong(MakeSongWithLyrics(TempPath(""), "song", "[ti:]\r\n[ar:]\r\n[al:]\r\n[by:]\r\n[00:01.00]第一行\r\n",
                               {"歌名", "歌手", "专辑"}));
   EXPECT_EQ(SheetLines(), (QStringList{"[00:01.00]第一行"}));
-  EXPECT_EQ(form_->Edit1->text(), "歌手");
-  EXPECT_EQ(form_->Edit2->text(), "歌名");
-  EXPECT_EQ(form_->Edit3->text(), "专辑");
+  EXPECT_EQ(ArtistField(*form_)->text(), "歌手");
+  EXPECT_EQ(TitleField(*form_)->text(), "歌名");
+  EXPECT_EQ(AlbumField(*form_)->text(), "专辑");
 }
 
 // Tags written by another tagger (mutagen): SYLT wins over a USLT with other
@@ -63,8 +64,8 @@ TEST_P(TaggerLyricsTest, LyricsOfAnotherTaggerLoad) {
          std::string(GetParam().frames) + "\nt.save()\" " + Quoted(song));
   LoadSong(song);
   EXPECT_EQ(SheetLines(), GetParam().sheet);
-  EXPECT_TRUE(form_->StatusBar1->currentMessage().contains(GetParam().source))
-      << form_->StatusBar1->currentMessage().toStdString();
+  EXPECT_TRUE(StatusBar(*form_)->currentMessage().contains(GetParam().source))
+      << StatusBar(*form_)->currentMessage().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

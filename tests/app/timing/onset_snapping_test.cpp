@@ -18,6 +18,7 @@
 #include "tests/app/window_fixture.h"
 #include "tests/playback/audio_fixtures.h"
 #include "tests/playback/voice_fixture.h"
+#include "tests/app/window_controls.h"
 
 namespace app_test {
 namespace {
@@ -52,7 +53,7 @@ class OnsetSnappingTest : public OwnSettingsWindowTest {
   }
 
   void WaitForAnalysis() {
-    ASSERT_TRUE(QTest::qWaitFor([this] { return form_->Waveform->PeaksComplete(); }, 10'000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Waveform(*form_)->PeaksComplete(); }, 10'000));
   }
 
   // Paused at 3 s.

@@ -12,6 +12,7 @@
 
 #include "lyrics/time_tag.h"
 #include "tests/app/window_fixture.h"
+#include "tests/app/window_controls.h"
 
 namespace app_test {
 namespace {
@@ -21,7 +22,7 @@ using TimingToolsTest = WindowTest;
 // How far a song played into the fakesink may be from where it was sent.
 constexpr std::int64_t kLandingMs = 150;
 
-QString StatusMessage(const TForm1& form) { return form.StatusBar1->currentMessage(); }
+QString StatusMessage(const TForm1& form) { return StatusBar(form)->currentMessage(); }
 
 QString SeekClockText(const TForm1& form) { return form.findChild<QLabel*>("SeekClock")->text(); }
 
@@ -42,13 +43,13 @@ TEST_F(TimingToolsTest, NudgeKeysMoveTheNewestTagAndTheCaretStaysOnItsLine) {
     SCOPED_TRACE(nudge.expected);
     SetSheet("上\n[00:10.00][00:05.00]词\n下");
     PutCaretOnLine(1);
-    QTextCursor caret = form_->RichEdit1->textCursor();
+    QTextCursor caret = Sheet(*form_)->textCursor();
     caret.movePosition(QTextCursor::EndOfBlock);
-    form_->RichEdit1->setTextCursor(caret);
+    Sheet(*form_)->setTextCursor(caret);
     Press(nudge.key, nudge.modifiers);
     EXPECT_EQ(SheetLines(), (QStringList{"上", nudge.expected, "下"}));
     EXPECT_EQ(CaretLine(), 1);
-    EXPECT_TRUE(form_->RichEdit1->textCursor().atBlockEnd());
+    EXPECT_TRUE(Sheet(*form_)->textCursor().atBlockEnd());
   }
 }
 
@@ -74,7 +75,7 @@ TEST_F(TimingToolsTest, RepeatedNudgesOfOneLineUndoInOneStep) {
   Press(Qt::Key_Left, Qt::AltModifier | Qt::ShiftModifier);
   EXPECT_EQ(SheetLines().at(1), "[00:19.89]二");
   Press(Qt::Key_End);
-  QTest::keyClicks(form_->RichEdit1, "x");
+  QTest::keyClicks(Sheet(*form_), "x");
   Press(Qt::Key_Left, Qt::AltModifier);
   EXPECT_EQ(SheetLines().at(1), "[00:19.79]二x");
 
@@ -100,7 +101,7 @@ TEST_F(TimingToolsTest, ANudgePlaysFromASecondBeforeTheNewTime) {
 TEST_F(TimingToolsTest, ShiftF2ReplacesTheNewestTagAndMovesDown) {
   SetSheet("[00:15.00][00:03.00]副歌\n主歌");
   LoadSong(TestSong());
-  form_->Edit1->setFocus();
+  ArtistField(*form_)->setFocus();
   Press(Qt::Key_F2, Qt::ShiftModifier);
   Press(Qt::Key_F2, Qt::ShiftModifier);
   const QStringList lines = SheetLines();
@@ -137,7 +138,7 @@ TEST_F(TimingToolsTest, DoubleClickInThePreviewPlaysFromTheLinesTime) {
   LoadSong(TestSong());
   Press(Qt::Key_F9);
   ASSERT_TRUE(form_->PreviewOn());
-  QListWidget& list = *form_->ListBox1;
+  QListWidget& list = *PreviewList(*form_);
   const QRect row = list.visualItemRect(list.item(1));
   // A double-click as the window system delivers it: press, release, then the
   // second press as a double-click.
@@ -165,18 +166,18 @@ TEST_F(TimingToolsTest, ShiftTimesMovesTheChosenLinesInOneUndoStep) {
   for (const ShiftCase& shift : cases) {
     SCOPED_TRACE(shift.name);
     SetSheet(sheet);
-    QTextCursor selection(form_->RichEdit1->document()->findBlockByNumber(1));
-    selection.setPosition(form_->RichEdit1->document()->findBlockByNumber(3).position(), QTextCursor::KeepAnchor);
-    form_->RichEdit1->setTextCursor(selection);
+    QTextCursor selection(Sheet(*form_)->document()->findBlockByNumber(1));
+    selection.setPosition(Sheet(*form_)->document()->findBlockByNumber(3).position(), QTextCursor::KeepAnchor);
+    Sheet(*form_)->setTextCursor(selection);
     const qsizetype selected = selection.selectedText().size();
     prompts_->shift_answers.push_back({shift.delta_ms, shift.scope});
     Press(Qt::Key_T, Qt::ControlModifier);
     EXPECT_EQ(prompts_->shift_offered_selection.back(), true);
     EXPECT_EQ(SheetLines(), shift.expected);
-    EXPECT_EQ(form_->RichEdit1->textCursor().selectedText().size(), selected);
+    EXPECT_EQ(Sheet(*form_)->textCursor().selectedText().size(), selected);
     const bool clamped = shift.expected.contains("[00:00.00]a") || shift.expected.contains("[00:00.00]b");
     EXPECT_EQ(StatusMessage(*form_).contains("1 "), clamped) << StatusMessage(*form_).toStdString();
-    form_->StatusBar1->clearMessage();
+    StatusBar(*form_)->clearMessage();
     Action("N8")->trigger();
     EXPECT_EQ(SheetLines().join('\n'), sheet);
   }

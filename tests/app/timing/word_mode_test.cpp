@@ -18,6 +18,7 @@
 #include "lyrics/time_tag.h"
 #include "tests/app/file_bytes.h"
 #include "tests/app/window_fixture.h"
+#include "tests/app/window_controls.h"
 
 namespace app_test {
 namespace {
@@ -43,10 +44,10 @@ QString NextUnitShown(const QPlainTextEdit& sheet) {
 TEST_F(WordModeTest, F2StampsEachCharacterAtThePositionThenTheEndTagAndMovesOn) {
   SetSheet("我没有\n下一句");
   LoadSong(TestSong());
-  form_->RichEdit1->setFocus();
+  Sheet(*form_)->setFocus();
   Press(Qt::Key_F8);
   ASSERT_TRUE(form_->findChild<QAction*>("WordMode")->isChecked());
-  EXPECT_EQ(NextUnitShown(*form_->RichEdit1), "我");
+  EXPECT_EQ(NextUnitShown(*Sheet(*form_)), "我");
 
   std::vector<std::pair<std::int64_t, std::int64_t>> windows;
   for (int press = 0; press < 4; ++press) {
@@ -56,7 +57,7 @@ TEST_F(WordModeTest, F2StampsEachCharacterAtThePositionThenTheEndTagAndMovesOn) 
     windows.emplace_back(before_ms, form_->PositionMs());
     if (press < 2) {
       EXPECT_EQ(CaretLine(), 0);
-      EXPECT_EQ(NextUnitShown(*form_->RichEdit1), QString("没有").at(press));
+      EXPECT_EQ(NextUnitShown(*Sheet(*form_)), QString("没有").at(press));
     }
   }
   const std::string line = SheetLines().at(0).toStdString();
@@ -71,7 +72,7 @@ TEST_F(WordModeTest, F2StampsEachCharacterAtThePositionThenTheEndTagAndMovesOn) 
   EXPECT_EQ(lyrics::WithoutInlineTags(line).substr(10), "我没有");
   EXPECT_EQ(line.substr(line.size() - 10, 1), "<");  // the end tag closes the line
   EXPECT_EQ(CaretLine(), 1);
-  EXPECT_EQ(NextUnitShown(*form_->RichEdit1), "下");
+  EXPECT_EQ(NextUnitShown(*Sheet(*form_)), "下");
 
   // Each press is one undo step.
   Press(Qt::Key_Z, Qt::ControlModifier);
@@ -82,15 +83,15 @@ TEST_F(WordModeTest, F2StampsEachCharacterAtThePositionThenTheEndTagAndMovesOn) 
 TEST_F(WordModeTest, F3AndTheNudgesWorkOnInlineTagsAndF8OffRestoresLineTiming) {
   SetSheet("[00:01.00]<00:01.00>我<00:01.50>没<00:02.00>\n二");
   Press(Qt::Key_F8);
-  CaretToLineEnd(*form_->RichEdit1);
+  CaretToLineEnd(*Sheet(*form_));
   Press(Qt::Key_Right, Qt::AltModifier);
   EXPECT_EQ(SheetLines().at(0), "[00:01.00]<00:01.00>我<00:01.50>没<00:02.10>");
-  EXPECT_TRUE(form_->RichEdit1->textCursor().atBlockEnd());
+  EXPECT_TRUE(Sheet(*form_)->textCursor().atBlockEnd());
 
   // Caret between 我 and 没: the tag that starts 没 moves, never before 我's.
-  QTextCursor caret = form_->RichEdit1->textCursor();
+  QTextCursor caret = Sheet(*form_)->textCursor();
   caret.setPosition(caret.block().position() + static_cast<int>(QString("[00:01.00]<00:01.00>我<00:01.50>").size()));
-  form_->RichEdit1->setTextCursor(caret);
+  Sheet(*form_)->setTextCursor(caret);
   for (int i = 0; i < 7; ++i) Press(Qt::Key_Left, Qt::AltModifier);
   EXPECT_EQ(SheetLines().at(0), "[00:01.00]<00:01.00>我<00:01.00>没<00:02.10>");
 
@@ -118,7 +119,7 @@ TEST_F(WordModeTest, AnEsLyricFileIsStampedAndSavedInItsSyntaxOrTheOneChosen) {
   EXPECT_EQ(lyrics::ReadWordTags(second).inline_tags.size(), 2u) << second;  // 好 and the end
 
   SetSheet("[00:01.00]我[00:01.50]没[00:02.00]");
-  form_->Edit2->clear();  // the song gave its title
+  TitleField(*form_)->clear();  // the song gave its title
   const std::string header = "[ti:]\r\n[ar:]\r\n[al:]\r\n[by:]\r\n";
   prompts_->save_answers = {Name(TempPath("same")), Name(TempPath("a2")), Name(TempPath("plain"))};
   Action("N4")->trigger();
@@ -136,7 +137,7 @@ TEST_F(WordModeTest, AnEsLyricFileIsStampedAndSavedInItsSyntaxOrTheOneChosen) {
 // written, and No writes nothing.
 TEST_F(WordModeTest, SavingInASyntaxThatCannotHoldALineAsksFirst) {
   SetSheet("[00:01.00]<00:01.20>我<00:01.50>没\n[00:03.00]<00:03.00>a[00:09.00]b\n[00:04.00]<00:04.00>c");
-  form_->Edit2->clear();
+  TitleField(*form_)->clear();
   prompts_->ask_answers = {app::Answer::kNo, app::Answer::kYes};
   prompts_->save_answers = {Name(TempPath("es"))};
   form_->findChild<QAction*>("SaveInEsLyric")->trigger();
@@ -192,7 +193,7 @@ TEST_F(WordModeTest, KaraokeFillsTheSungUnitInProportionToTime) {
   SetSheet("[00:00.50]一\n[00:01.50]二");
   Press(Qt::Key_F9);
   EXPECT_FALSE(view->isVisible());  // no inline tags: the list as before
-  EXPECT_TRUE(form_->ListBox1->isVisible());
+  EXPECT_TRUE(PreviewList(*form_)->isVisible());
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "app/waveform/waveform_view.h"
 #include "lyrics/line_pairs.h"
 #include "tests/app/window_fixture.h"
+#include "tests/app/window_controls.h"
 
 namespace app_test {
 namespace {
@@ -56,7 +57,7 @@ class PairsTest : public WindowTest {
   std::vector<lyrics::LineRole> Roles() const {
     lyrics::SheetLines lines;
     for (const QString& line : SheetLines()) lines.push_back(line.toStdString());
-    return lyrics::LineRoles(lines, app::MarksOf(*form_->RichEdit1->document()));
+    return lyrics::LineRoles(lines, app::MarksOf(*Sheet(*form_)->document()));
   }
 
   static QString Tags(const QString& line) {
@@ -65,9 +66,9 @@ class PairsTest : public WindowTest {
 
   void SelectLine(int line) {
     PutCaretOnLine(line);
-    QTextCursor caret = form_->RichEdit1->textCursor();
+    QTextCursor caret = Sheet(*form_)->textCursor();
     caret.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    form_->RichEdit1->setTextCursor(caret);
+    Sheet(*form_)->setTextCursor(caret);
   }
 };
 
@@ -105,7 +106,7 @@ TEST_F(PairsTest, AnUndonePasteLeavesLinesAlone) {
   Action("N8")->trigger();
   ASSERT_EQ(SheetLines(), (QStringList{"一", "二"}));
   EXPECT_EQ(Roles(), (std::vector{kAlone, kAlone}));
-  form_->RichEdit1->redo();
+  Sheet(*form_)->redo();
   EXPECT_EQ(Roles(), (std::vector{kOriginal, kTranslation, kOriginal, kTranslation}));
 }
 
@@ -169,16 +170,43 @@ TEST_F(PairsTest, ReStampingAnOriginalRetimesItsCompanions) {
 
 TEST_F(PairsTest, SortKeepsAnUntimedTranslationUnderItsLine) {
   PasteTranslation("後\n前", "后\n前面");
-  QTextCursor(form_->RichEdit1->document()->findBlockByNumber(0)).insertText("[00:30.00]");
-  QTextCursor(form_->RichEdit1->document()->findBlockByNumber(2)).insertText("[00:10.00]");
+  QTextCursor(Sheet(*form_)->document()->findBlockByNumber(0)).insertText("[00:30.00]");
+  QTextCursor(Sheet(*form_)->document()->findBlockByNumber(2)).insertText("[00:10.00]");
   Action("SortByTime")->trigger();
   EXPECT_EQ(SheetLines(), (QStringList{"[00:10.00]前", "前面", "[00:30.00]後", "后"}));
   EXPECT_EQ(Roles(), (std::vector{kOriginal, kTranslation, kOriginal, kTranslation}));
 }
 
+// A shift of nearly every line rewrites them at once; an untimed translation
+// stays its line's, and Undo keeps it too.
+TEST_F(PairsTest, ShiftingALongSheetKeepsUntimedTranslations) {
+  QStringList lyrics, translation;
+  for (int i = 0; i < 100; ++i) {
+    lyrics << QStringLiteral("词%1").arg(i);
+    translation << QStringLiteral("word %1").arg(i);
+  }
+  PasteTranslation(lyrics.join('\n'), translation.join('\n'));
+  // Every line timed but the first translation.
+  for (int line = 0; line < 200; ++line) {
+    if (line == 1) continue;
+    QTextCursor(Sheet(*form_)->document()->findBlockByNumber(line))
+        .insertText(QStringLiteral("[00:%1.00]").arg(10 + line / 2 % 50));
+  }
+  std::vector<lyrics::LineRole> pairs;
+  for (int i = 0; i < 100; ++i) pairs.insert(pairs.end(), {kOriginal, kTranslation});
+  ASSERT_EQ(Roles(), pairs);
+  prompts_->shift_answers.push_back({500, app::ShiftScope::kAllLines});
+  Action("ShiftTimes")->trigger();
+  EXPECT_EQ(SheetLines()[0], "[00:10.50]词0");
+  EXPECT_EQ(Roles(), pairs);
+  Action("N8")->trigger();
+  EXPECT_EQ(SheetLines()[0], "[00:10.00]词0");
+  EXPECT_EQ(Roles(), pairs);
+}
+
 TEST_F(PairsTest, AMarkerDragMovesThePairAndCompanionsHaveNoMarkers) {
   SetSheet("[00:01.00]一\n[00:02.00]二\n[00:02.00]two\n三");
-  app::WaveformView& view = *form_->Waveform;
+  app::WaveformView& view = *Waveform(*form_);
   ASSERT_EQ(view.Markers()->All().size(), 2u);
   EXPECT_EQ(view.Markers()->Label(1), "二");
   EXPECT_EQ(view.Markers()->Label(2), "");
@@ -231,7 +259,7 @@ TEST_F(PairsTest, PinyinGoesPerUnitAndACorrectionStaysUnlessReplaced) {
   AddRomanization("ToneNumbers");
   EXPECT_EQ(SheetLines().at(2), "[00:01.00]yin2 xing2");
   EXPECT_EQ(Roles(), (std::vector{kOriginal, kTranslation, kRomanization}));
-  QTextCursor caret(form_->RichEdit1->document()->findBlockByNumber(2));
+  QTextCursor caret(Sheet(*form_)->document()->findBlockByNumber(2));
   caret.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
   caret.insertText("[00:01.00]yin2 hang2");
   AddRomanization("ToneMarks");
@@ -250,7 +278,7 @@ TEST_F(PairsTest, ThePreviewShowsCompanionsSmallerAndTheViewSwitchHidesThem) {
   const int karaoke_alone = form_->findChild<app::KaraokeView*>()->height();
   Press(Qt::Key_F9);
   ASSERT_TRUE(form_->PreviewOn());
-  QListWidget& list = *form_->ListBox1;
+  QListWidget& list = *PreviewList(*form_);
   EXPECT_LT(list.item(1)->font().pixelSize(), list.font().pixelSize());
   EXPECT_FALSE(list.item(1)->isHidden());
   EXPECT_GT(form_->findChild<app::KaraokeView*>()->height(), karaoke_alone);

@@ -12,6 +12,7 @@
 #include "app/waveform/waveform_view.h"
 #include "lyrics/inline_tags.h"
 #include "tests/app/window_fixture.h"
+#include "tests/app/window_controls.h"
 
 namespace app_test {
 namespace {
@@ -21,7 +22,7 @@ const QString kEsLyric = "[00:01.00]我[00:02.00]沒[00:03.00]有[00:04.00]";
 
 class InlineMarkersTest : public WindowTest {
  protected:
-  app::WaveformView& View() { return *form_->Waveform; }
+  app::WaveformView& View() { return *Waveform(*form_); }
 
   // A point of the detail at that time: in the inline markers' band, or above it.
   QPoint DetailPoint(std::int64_t time_ms, bool in_inline_band) {

@@ -12,13 +12,14 @@
 #include "lyrics/tag_positions.h"
 #include "tests/app/window_fixture.h"
 #include "tests/playback/audio_fixtures.h"
+#include "tests/app/window_controls.h"
 
 namespace app_test {
 namespace {
 
 class SpectrogramTest : public WindowTest {
  protected:
-  app::WaveformView& View() { return *form_->Waveform; }
+  app::WaveformView& View() { return *Waveform(*form_); }
 
   QPoint DetailPoint(std::int64_t time_ms, double hz) {
     const QRect detail = View().DetailRect();
