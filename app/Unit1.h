@@ -231,7 +231,7 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<app::PlaybackStatus> playback_status_;
   std::unique_ptr<app::PlayerTexts> player_texts_;
   // Before the transport, which reports to it.
-  app::PlaybackClock clock_;
+  app::PlaybackClock clock_{this};  // a child, so its tick is found by name
   playback::Transport transport_;
   app::StampClock stamp_clock_{transport_};
   app::SeekBar* seek_bar_ = nullptr;
