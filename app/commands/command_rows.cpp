@@ -33,7 +33,9 @@ void CommandRows::showEvent(QShowEvent* event) {
   QTableWidget::showEvent(event);
   if (fitted_) return;
   fitted_ = true;
-  resizeColumnsToContents();
+  // The last column keeps stretching to the edge: fitting it too would leave a
+  // gap there until the first filter changed the scroll bar.
+  for (int column = 0; column + 1 < columnCount(); ++column) resizeColumnToContents(column);
 }
 
 void CommandRows::Filter(const QString& text) {
