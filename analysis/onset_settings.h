@@ -33,6 +33,16 @@ struct OnsetSettings {
   // hit's tail, but lets more of the song's swells pass for onsets: the
   // accuracy bench keeps 64 ms.
   int floor_frames = 8;
+  // A sound counts from where it holds for sustain_frames (8 ms each; 0:
+  // off): each bin's level is no more than the least it keeps over them,
+  // within sustain_bins either side. A drum hit is gone by then, so a hit
+  // just before a word no longer lifts the time median early and pulls the
+  // word's start 20-50 ms before it. At most harmonic_frames / 2 + 1.
+  int sustain_frames = 8;
+  int sustain_bins = 2;
+  // Rises closer than this, in any parts, are one onset, the earliest. At
+  // 20 ms the bench's stamps snap worse: more onsets, more wrong choices.
+  double merge_ms = 50;
 
   // Choosing among onsets near a stamp: the most voice-like, weighed by
   // distance (false: the nearest one, as before).

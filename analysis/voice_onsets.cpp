@@ -33,21 +33,12 @@ constexpr float kBelowTopDb = 20;
 // Where a sound starts against the frame where its level leaves the floor,
 // measured on tone bursts.
 constexpr double kLeadMs = 3;
-// Two onsets closer than this are one, the earlier one, as strong as the
-// stronger.
-constexpr double kMinIntervalMs = 50;
 // The voice's fundamental: 80-500 Hz, as autocorrelation lags in samples.
 constexpr std::size_t kShortestPeriod = kSampleRate / 500;
 constexpr std::size_t kLongestPeriod = kSampleRate / 80;
 // Pitch confidence after an onset (its vowel, 200 ms) against before it.
 constexpr std::ptrdiff_t kVoicingAfter = 25;
 constexpr std::ptrdiff_t kVoicingBefore = 8;
-
-float Median(std::vector<float>& values) {
-  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-  std::nth_element(values.begin(), middle, values.end());
-  return *middle;
-}
 
 std::size_t Bin(float hz) {
   return std::clamp<std::size_t>(static_cast<std::size_t>(std::lround(hz / kBinHz)), 1, kFrameBins);
@@ -78,11 +69,17 @@ VoiceOnsetDetector::VoiceOnsetDetector(const OnsetSettings& settings)
       low_bin_(Bin(settings.low_hz)),
       high_bin_(std::max(Bin(settings.high_hz), low_bin_ + 1)),
       half_frames_(static_cast<std::size_t>(std::max(settings.harmonic_frames, 1) / 2)),
+      sustain_frames_(std::min(static_cast<std::size_t>(std::max(settings.sustain_frames, 0)), half_frames_ + 1)),
       autocorrelation_fft_(kFrameSize),
       autocorrelation_(kFrameSize),
       window_correlation_(HannCorrelation(kLongestPeriod + 1)) {
   // Silence before the song, so frame 0 has a full time median.
   recent_.assign(half_frames_, std::vector<float>(high_bin_ - low_bin_, 0.0F));
+  over_time_.resize(high_bin_ - low_bin_);
+  for (SortedWindow& window : over_time_) {
+    for (std::size_t i = 0; i < half_frames_; ++i) window.Insert(0);
+  }
+  if (sustain_frames_ > 0) widest_ = recent_;
   std::size_t part = 0;
   for (std::size_t k = low_bin_; k < high_bin_; ++k) {
     while (part < std::size(kPartEdgesHz) && static_cast<double>(k) * kBinHz >= kPartEdgesHz[part]) ++part;
@@ -96,25 +93,42 @@ void VoiceOnsetDetector::Consume(const SpectralFrame& frame) {
   for (std::size_t k = low_bin_; k < high_bin_; ++k) {
     centre[k - low_bin_] = std::max(0.0F, frame.mid[k] - settings_.side_weight * frame.side[k]);
   }
-  recent_.push_back(std::move(centre));
   ++frames_in_;
-  if (recent_.size() < 2 * half_frames_ + 1) return;
-  ProcessMiddleFrame();
-  recent_.pop_front();
+  Push(std::move(centre));
 }
 
 void VoiceOnsetDetector::Finish() {
   const std::size_t bins = high_bin_ - low_bin_;
-  while (parts_.front().size() < frames_in_) {
-    recent_.emplace_back(bins, 0.0F);
-    ProcessMiddleFrame();
-    recent_.pop_front();
-  }
+  while (parts_.front().size() < frames_in_) Push(std::vector<float>(bins, 0.0F));
   PickOnsets();
 }
 
+// Keeps the centre spectrum and its widest neighbour bin by bin (a voice's
+// harmonic glides across bins as its pitch moves), and processes the middle
+// frame once the frames after it are in.
+void VoiceOnsetDetector::Push(std::vector<float> centre) {
+  if (sustain_frames_ > 0) {
+    const auto reach = static_cast<std::size_t>(std::max(settings_.sustain_bins, 0));
+    std::vector<float> widest(centre.size());
+    for (std::size_t k = 0; k < centre.size(); ++k) {
+      const auto from = centre.begin() + static_cast<std::ptrdiff_t>(k > reach ? k - reach : 0);
+      const auto to = centre.begin() + static_cast<std::ptrdiff_t>(std::min(centre.size(), k + reach + 1));
+      widest[k] = *std::max_element(from, to);
+    }
+    widest_.push_back(std::move(widest));
+  }
+  for (std::size_t k = 0; k < centre.size(); ++k) over_time_[k].Insert(centre[k]);
+  recent_.push_back(std::move(centre));
+  if (recent_.size() < 2 * half_frames_ + 1) return;
+  ProcessMiddleFrame();
+  for (std::size_t k = 0; k < over_time_.size(); ++k) over_time_[k].Erase(recent_.front()[k]);
+  recent_.pop_front();
+  if (!widest_.empty()) widest_.pop_front();
+}
+
 // The middle frame's level in dB: of its harmonic part where asked (the
-// time median H, weighed by the soft mask H^2 / (H^2 + P^2)), and its pitch
+// time median H, weighed by the soft mask H^2 / (H^2 + P^2)), no more than
+// the least it holds over the sustain frames from here, and its pitch
 // confidence. The mask goes on H, not on the frame itself: a held note's
 // frames jitter by a few dB from frame to frame, their median does not.
 void VoiceOnsetDetector::ProcessMiddleFrame() {
@@ -122,19 +136,25 @@ void VoiceOnsetDetector::ProcessMiddleFrame() {
   const std::size_t bins = centre.size();
   const auto half_bins = static_cast<std::size_t>(std::max(settings_.percussive_bins, 1) / 2);
   std::vector<double> energy(parts_.size(), 0.0);
+  // The frequency median slides along the bins: bins k - half_bins to
+  // k + half_bins, fewer at the band's edges.
+  over_bins_.Clear();
+  for (std::size_t k = 0; k < std::min(bins, half_bins); ++k) over_bins_.Insert(centre[k]);
   for (std::size_t k = 0; k < bins; ++k) {
+    if (k + half_bins < bins) over_bins_.Insert(centre[k + half_bins]);
+    if (k > half_bins) over_bins_.Erase(centre[k - half_bins - 1]);
     float value = centre[k];
     if (settings_.harmonic_only) {
-      scratch_.clear();
-      for (const std::vector<float>& frame : recent_) scratch_.push_back(frame[k]);
-      const float harmonic = Median(scratch_);
-      const auto from = centre.begin() + static_cast<std::ptrdiff_t>(k > half_bins ? k - half_bins : 0);
-      const auto to = centre.begin() + static_cast<std::ptrdiff_t>(std::min(bins, k + half_bins + 1));
-      scratch_.assign(from, to);
-      const float percussive = Median(scratch_);
+      const float harmonic = over_time_[k].Median();
+      const float percussive = over_bins_.Median();
       const float h2 = harmonic * harmonic;
       const float p2 = percussive * percussive;
       value = h2 + p2 > 0 ? harmonic * h2 / (h2 + p2) : 0.0F;
+    }
+    if (sustain_frames_ > 0) {
+      for (std::size_t j = half_frames_; j < half_frames_ + sustain_frames_; ++j) {
+        value = std::min(value, widest_[j][k]);
+      }
     }
     energy[part_of_bin_[k]] += static_cast<double>(value) * value;
   }
@@ -201,8 +221,8 @@ void VoiceOnsetDetector::FindRises(const std::vector<float>& levels, const std::
   }
 }
 
-// The rises of all parts, in time order; rises within kMinIntervalMs of an
-// earlier one are that one. Strengths are scaled so the song's 90th
+// The rises of all parts, in time order; rises within merge_ms of an earlier
+// one are that one, as strong as the stronger. Strengths are scaled so the song's 90th
 // percentile reads 1.
 void VoiceOnsetDetector::PickOnsets() {
   std::vector<float> loudest = parts_.front();
@@ -213,7 +233,7 @@ void VoiceOnsetDetector::PickOnsets() {
   for (const std::vector<float>& part : parts_) FindRises(part, loudest, rises);
   std::sort(rises.begin(), rises.end(), [](const Onset& l, const Onset& r) { return l.ms < r.ms; });
   for (const Onset& rise : rises) {
-    if (!onsets_.empty() && static_cast<double>(rise.ms - onsets_.back().ms) < kMinIntervalMs) {
+    if (!onsets_.empty() && static_cast<double>(rise.ms - onsets_.back().ms) < settings_.merge_ms) {
       onsets_.back().strength = std::max(onsets_.back().strength, rise.strength);
       onsets_.back().voicing = std::max(onsets_.back().voicing, rise.voicing);
       continue;

@@ -40,6 +40,7 @@
 #include "bench/analysis/aubio_onsets.h"
 #include "bench/analysis/encoded_burst.h"
 #include "bench/analysis/onset_fixtures.h"
+#include "bench/analysis/onset_offsets.h"
 #include "bench/analysis/run_tool.h"
 #include "bench/analysis/sustained_sound.h"
 #include "lyrics/lag_estimate.h"
@@ -242,8 +243,8 @@ std::vector<Measured> MeasureIdeas(const Fixtures& fixtures, const Calibration& 
       [](const std::vector<float>& mid, const std::vector<float>&) { return DetectToday(mid); });
   // Every field set, so a row means the same whatever the app's settings.
   OnsetSettings s{.low_hz = 0, .high_hz = 8000, .side_weight = 0, .harmonic_only = false, .floor_frames = 8,
-                  .prefer_voice = false, .least_weight = 0, .window_per_spread = 2.0, .min_window_ms = 150,
-                  .max_window_ms = 150};
+                  .sustain_frames = 0, .merge_ms = 50, .prefer_voice = false, .least_weight = 0,
+                  .window_per_spread = 2.0, .min_window_ms = 150, .max_window_ms = 150};
   add("level rise 0-8 kHz, nearest", s, VoiceDetector(s));
   s.low_hz = 150;
   s.high_hz = 5000;
@@ -265,6 +266,8 @@ std::vector<Measured> MeasureIdeas(const Fixtures& fixtures, const Calibration& 
   add("+ least weight 0.2", s, VoiceDetector(s));
   s.high_hz = 8000;
   add("+ band to 8 kHz", s, VoiceDetector(s));
+  s.sustain_frames = 8;
+  add("+ only what holds 64 ms", s, VoiceDetector(s));
   const auto vary = [&](const std::string& name, const std::function<void(OnsetSettings&)>& change) {
     OnsetSettings v = s;
     change(v);
@@ -279,6 +282,10 @@ std::vector<Measured> MeasureIdeas(const Fixtures& fixtures, const Calibration& 
   vary("band to 5 kHz", [](OnsetSettings& v) { v.high_hz = 5000; });
   vary("rise 12 dB", [](OnsetSettings& v) { v.rise_db = 12; });
   vary("time median 9 frames", [](OnsetSettings& v) { v.harmonic_frames = 9; });
+  vary("holds 32 ms", [](OnsetSettings& v) { v.sustain_frames = 4; });
+  vary("holds 72 ms", [](OnsetSettings& v) { v.sustain_frames = 9; });
+  vary("holds in its own bin", [](OnsetSettings& v) { v.sustain_bins = 0; });
+  vary("rises 20 ms apart are two", [](OnsetSettings& v) { v.merge_ms = 20; });
   return rows;
 }
 
@@ -296,20 +303,23 @@ const Measured& Best(const std::vector<Measured>& rows) {
 
 bool SameSettings(const OnsetSettings& l, const OnsetSettings& r) {
   return std::tie(l.low_hz, l.high_hz, l.side_weight, l.harmonic_only, l.harmonic_frames, l.percussive_bins,
-                  l.rise_db, l.floor_frames, l.prefer_voice, l.voicing_weight, l.least_weight, l.window_per_spread,
-                  l.min_window_ms, l.max_window_ms, l.default_spread_ms) ==
+                  l.rise_db, l.floor_frames, l.sustain_frames, l.sustain_bins, l.merge_ms, l.prefer_voice,
+                  l.voicing_weight, l.least_weight, l.window_per_spread, l.min_window_ms, l.max_window_ms,
+                  l.default_spread_ms) ==
          std::tie(r.low_hz, r.high_hz, r.side_weight, r.harmonic_only, r.harmonic_frames, r.percussive_bins,
-                  r.rise_db, r.floor_frames, r.prefer_voice, r.voicing_weight, r.least_weight, r.window_per_spread,
-                  r.min_window_ms, r.max_window_ms, r.default_spread_ms);
+                  r.rise_db, r.floor_frames, r.sustain_frames, r.sustain_bins, r.merge_ms, r.prefer_voice,
+                  r.voicing_weight, r.least_weight, r.window_per_spread, r.min_window_ms, r.max_window_ms,
+                  r.default_spread_ms);
 }
 
 void PrintSettings(const char* title, const OnsetSettings& s) {
   std::printf("%s: band %.0f-%.0f Hz, side weight %.1f, harmonic only %s (%d frames, %d bins), rise %.0f dB "
-              "from a floor %d frames back, %s, voicing weight %.1f, least weight %.1f, window %.2f spreads in "
-              "%lld-%lld ms\n",
+              "from a floor %d frames back, holding %d frames within %d bins, merged within %.0f ms, %s, "
+              "voicing weight %.1f, least weight %.1f, window %.2f spreads in %lld-%lld ms\n",
               title, static_cast<double>(s.low_hz), static_cast<double>(s.high_hz), static_cast<double>(s.side_weight),
               s.harmonic_only ? "yes" : "no", s.harmonic_frames, s.percussive_bins, static_cast<double>(s.rise_db),
-              s.floor_frames, s.prefer_voice ? "most voice-like" : "nearest", static_cast<double>(s.voicing_weight),
+              s.floor_frames, s.sustain_frames, s.sustain_bins, s.merge_ms,
+              s.prefer_voice ? "most voice-like" : "nearest", static_cast<double>(s.voicing_weight),
               static_cast<double>(s.least_weight), s.window_per_spread, static_cast<long long>(s.min_window_ms),
               static_cast<long long>(s.max_window_ms));
 }
@@ -343,6 +353,17 @@ void PrintErrorTable(const Fixtures& fixtures, const OnsetSettings& app, const C
   }
 }
 
+// The app's row alone, and where its onsets sit against the true starts.
+void MeasureApp(const Fixtures& fixtures, const Calibration& calibration) {
+  const OnsetSettings app;
+  PrintHeader(fixtures);
+  PrintRow(Measure("the app", app, VoiceDetector(app), fixtures, calibration));
+  std::printf("\nnearest onset - true start, ms, in bands from <-30, -30, -10, -5, 5, 10, >=30\n");
+  for (const auto& [label, track] : fixtures.voices) {
+    bench::PrintOnsetOffsets(label, track, Detect(track.mid, track.side, app));
+  }
+}
+
 // For trying snapping by hand: (h) as a WAV file at `song`, and its phrase
 // starts, one a line, beside it in `song`.txt.
 void WriteSung(const fs::path& dir, const fs::path& song, std::mt19937& random) {
@@ -358,7 +379,9 @@ void WriteSung(const fs::path& dir, const fs::path& song, std::mt19937& random) 
 
 }  // namespace
 
-// With "--write-sung SONG" it only writes (h) for trying by hand.
+// With "--write-sung SONG" it only writes (h) for trying by hand; with
+// "--app" it measures only what the app runs, and tells where its onsets sit
+// against each voice fixture's true starts.
 int main(int argc, char* argv[]) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);  // rows show as they are measured
   std::mt19937 random(20240611);
@@ -381,6 +404,11 @@ int main(int argc, char* argv[]) {
   std::printf("calibrated lag: %lld ms, spread %lld ms\n\n", static_cast<long long>(calibration.lag_ms),
               static_cast<long long>(calibration.spread_ms));
 
+  if (argc == 2 && std::string(argv[1]) == "--app") {
+    MeasureApp(fixtures, calibration);
+    fs::remove_all(dir);
+    return 0;
+  }
   const std::vector<Measured> rows = MeasureIdeas(fixtures, calibration);
   const Measured& best = Best(rows);
   const OnsetSettings app;

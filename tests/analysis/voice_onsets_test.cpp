@@ -30,8 +30,19 @@ void AddVowel(Samples& samples, std::int64_t start_ms, std::int64_t length_ms, d
   for (std::size_t i = 0; i < At(length_ms); ++i) samples[At(start_ms) + i] += static_cast<float>(level * Vowel(i));
 }
 
+// A hi-hat: noise falling away over 8 ms.
+void AddHit(Samples& samples, std::int64_t at_ms, double level) {
+  std::uint32_t state = static_cast<std::uint32_t>(at_ms);
+  for (std::size_t i = 0; i < At(40); ++i) {
+    state = state * 1664525U + 1013904223U;
+    const double noise = static_cast<double>(state >> 8) / static_cast<double>(1U << 23) - 1;
+    samples[At(at_ms) + i] += static_cast<float>(level * std::exp(-static_cast<double>(i) / static_cast<double>(At(8))) * noise);
+  }
+}
+
 std::vector<std::int64_t> Times(const std::vector<Onset>& onsets) {
   std::vector<std::int64_t> times;
+  times.reserve(onsets.size());
   for (const Onset& onset : onsets) times.push_back(onset.ms);
   return times;
 }
@@ -75,19 +86,33 @@ TEST(VoiceOnsetsTest, WordStartsAtItsLeadInNotItsVowel) {
 }
 
 // Short noise bursts (a hi-hat) are drum hits, not the voice: the harmonic
-// part has no rise there. Without the split they are onsets.
+// part has no rise there, nor does a sound that does not hold. Without
+// either they are onsets.
 TEST(VoiceOnsetsTest, DrumHitsAreNoVoiceOnsets) {
   Samples samples(At(4000), 0.0F);
-  std::uint32_t state = 1;
-  for (std::int64_t hit = 500; hit < 3500; hit += 500) {
-    for (std::size_t i = 0; i < At(40); ++i) {
-      state = state * 1664525U + 1013904223U;
-      const double noise = static_cast<double>(state >> 8) / static_cast<double>(1U << 23) - 1;
-      samples[At(hit) + i] += static_cast<float>(0.5 * std::exp(-static_cast<double>(i) / At(8)) * noise);
-    }
-  }
+  for (std::int64_t hit = 500; hit < 3500; hit += 500) AddHit(samples, hit, 0.5);
   EXPECT_TRUE(Detect(samples).empty()) << ::testing::PrintToString(Times(Detect(samples)));
-  EXPECT_GE(Detect(samples, {}, 371, {.harmonic_only = false}).size(), 5U);
+  EXPECT_GE(Detect(samples, {}, 371, {.harmonic_only = false, .sustain_frames = 0}).size(), 5U);
+}
+
+// A vowel over a held tone, a drum hit 56 ms before it. The hit lifted the
+// time median early and put the word's start 25 ms early; only what holds
+// counts now, and the onset is at the word.
+TEST(VoiceOnsetsTest, HitJustBeforeAWordDoesNotMoveItsStart) {
+  Samples samples(At(3000), 0.0F);
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    samples[i] = static_cast<float>(0.03 * std::sin(2 * std::numbers::pi * 330 * static_cast<double>(i) / kSampleRate));
+  }
+  AddHit(samples, 1444, 0.1);
+  AddVowel(samples, 1500, 300, 0.3);
+  const auto nearest = [&samples](const OnsetSettings& settings) {
+    const std::vector<std::int64_t> found = Times(Detect(samples, {}, 371, settings));
+    return *std::min_element(found.begin(), found.end(), [](std::int64_t l, std::int64_t r) {
+      return std::abs(l - 1500) < std::abs(r - 1500);
+    });
+  };
+  EXPECT_NEAR(nearest({}), 1500, 8);
+  EXPECT_LT(nearest({.sustain_frames = 0}), 1485);
 }
 
 // Mid less side: a vowel panned hard left (in mid and side alike) is no
