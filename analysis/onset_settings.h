@@ -14,11 +14,13 @@ struct OnsetSettings {
   float low_hz = 150;
   float high_hz = 8000;
   // How much of the side's magnitude comes off the mid's, bin by bin: 0 hears
-  // the plain mono mix, 1 takes away what is panned hard to one side, 3 keeps
-  // only what lies within about 6 dB of the centre (a source's weaker channel
-  // at least half its stronger), where a lead voice is mixed. A drum panned
-  // partly to one side still sounds 10 dB down at 1. A mono song has no side.
-  float side_weight = 3;
+  // the plain mono mix, 1 takes away what is panned hard to one side, 2 keeps
+  // only what lies within about 10 dB of the centre (a source's weaker
+  // channel at least a third of its stronger), where a lead voice is mixed;
+  // 3 (within 6 dB) snaps no better once only what holds counts. A drum
+  // panned partly to one side still sounds 10 dB down at 1. A mono song has
+  // no side.
+  float side_weight = 2;
   // Keep only the harmonic part of the spectrum (median across time against
   // median across frequency), which removes drum hits but keeps a held
   // consonant and a vowel.
