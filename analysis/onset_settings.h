@@ -57,6 +57,15 @@ struct OnsetSettings {
   // window, a weak one only near the stamp. A weak onset far out is as
   // likely another sound as the stamp's, and the stamp is better left alone.
   float least_weight = 0.2F;
+  // Strength counts as this power of itself (1: as it is): a loud band onset
+  // beside a word's weak start then counts less against it; at 0.5 one four
+  // times as strong weighs twice as much.
+  float strength_power = 0.5F;
+  // The best onset takes the stamp only when it weighs at least this many
+  // times the runner-up (1: always). Two onsets of like weight leave it
+  // unclear which sound the stamp meant, and a wrong snap costs more than
+  // leaving it: the stamp stays.
+  float clear_margin = 2;
   // The window and the distance weight scale with the user's spread of
   // stamps from calibration, in song time (so half as wide at 0.5x).
   // 1.75 spreads hold 92% of a user's stamps: narrower, and the stamps

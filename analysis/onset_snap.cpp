@@ -20,17 +20,24 @@ std::int64_t Nearest(std::int64_t time_ms, std::span<const Onset> near) {
 std::int64_t MostVoiceLike(std::int64_t time_ms, std::span<const Onset> near, const SnapWindow& window,
                            const OnsetSettings& settings) {
   std::int64_t best = time_ms;
-  // Below the least weight the stamp stays where it is.
-  double best_score = settings.least_weight;
+  double best_score = 0;
+  double runner_up = 0;
   for (const Onset& onset : near) {
     const double distance = static_cast<double>(onset.ms - time_ms) / window.deviation_ms;
-    const double voice = onset.strength * (1 - settings.voicing_weight + settings.voicing_weight * onset.voicing);
+    const double voice = std::pow(static_cast<double>(onset.strength), settings.strength_power) *
+                         (1 - settings.voicing_weight + settings.voicing_weight * onset.voicing);
     const double score = voice * std::exp(-0.5 * distance * distance);
     if (score > best_score) {
+      runner_up = best_score;
       best_score = score;
       best = onset.ms;
+    } else {
+      runner_up = std::max(runner_up, score);
     }
   }
+  // Below the least weight, or not clearly above the runner-up, the stamp
+  // stays where it is.
+  if (best_score <= settings.least_weight || best_score < settings.clear_margin * runner_up) return time_ms;
   return best;
 }
 

@@ -21,9 +21,10 @@ struct SnapWindow {
 SnapWindow WindowFor(const OnsetSettings& settings, std::int64_t spread_ms, double speed);
 
 // The time a stamp at time_ms takes: with settings.prefer_voice, the onset
-// within the window whose voice-likeness (strength, raised by its voicing)
-// times its distance weight is greatest, when that exceeds
-// settings.least_weight; otherwise the nearest onset, the earlier of two
+// within the window whose voice-likeness (strength to settings.strength_power,
+// raised by its voicing) times its distance weight is greatest, when that
+// exceeds settings.least_weight and is settings.clear_margin times the
+// runner-up's; otherwise the nearest onset, the earlier of two
 // equally near (stamps run late far more often than early). time_ms unchanged
 // when no onset is within reach (one exactly reach_ms away counts) or none
 // weighs enough. onsets ascending by ms.

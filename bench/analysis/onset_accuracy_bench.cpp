@@ -244,7 +244,7 @@ std::vector<Measured> MeasureIdeas(const Fixtures& fixtures, const Calibration& 
   // Every field set, so a row means the same whatever the app's settings.
   OnsetSettings s{.low_hz = 0, .high_hz = 8000, .side_weight = 0, .harmonic_only = false, .floor_frames = 8,
                   .sustain_frames = 0, .merge_ms = 50, .prefer_voice = false, .least_weight = 0,
-                  .window_per_spread = 2.0, .min_window_ms = 150, .max_window_ms = 150};
+                  .strength_power = 1, .clear_margin = 1, .window_per_spread = 2.0, .min_window_ms = 150, .max_window_ms = 150};
   add("level rise 0-8 kHz, nearest", s, VoiceDetector(s));
   s.low_hz = 150;
   s.high_hz = 5000;
@@ -268,6 +268,12 @@ std::vector<Measured> MeasureIdeas(const Fixtures& fixtures, const Calibration& 
   add("+ band to 8 kHz", s, VoiceDetector(s));
   s.sustain_frames = 8;
   add("+ only what holds 64 ms", s, VoiceDetector(s));
+  s.side_weight = 2;
+  add("+ mid less 2 sides", s, VoiceDetector(s));
+  s.strength_power = 0.5F;
+  add("+ strength as its square root", s, VoiceDetector(s));
+  s.clear_margin = 2;
+  add("+ twice the runner-up's weight", s, VoiceDetector(s));
   const auto vary = [&](const std::string& name, const std::function<void(OnsetSettings&)>& change) {
     OnsetSettings v = s;
     change(v);
@@ -276,7 +282,11 @@ std::vector<Measured> MeasureIdeas(const Fixtures& fixtures, const Calibration& 
   vary("window 2 spreads", [](OnsetSettings& v) { v.window_per_spread = 2.0; });
   vary("window 1.5 spreads", [](OnsetSettings& v) { v.window_per_spread = 1.5; });
   vary("least weight 0.3", [](OnsetSettings& v) { v.least_weight = 0.3F; });
-  vary("mid less 2 sides", [](OnsetSettings& v) { v.side_weight = 2; });
+  vary("mid less 3 sides", [](OnsetSettings& v) { v.side_weight = 3; });
+  vary("strength as it is", [](OnsetSettings& v) { v.strength_power = 1; });
+  vary("strength to the power 0.75", [](OnsetSettings& v) { v.strength_power = 0.75F; });
+  vary("1.5 times the runner-up's weight", [](OnsetSettings& v) { v.clear_margin = 1.5F; });
+  vary("3 times the runner-up's weight", [](OnsetSettings& v) { v.clear_margin = 3; });
   vary("floor 32 ms before", [](OnsetSettings& v) { v.floor_frames = 4; });
   vary("pitch confidence rise, weight 0.3", [](OnsetSettings& v) { v.voicing_weight = 0.3F; });
   vary("band to 5 kHz", [](OnsetSettings& v) { v.high_hz = 5000; });
@@ -304,23 +314,24 @@ const Measured& Best(const std::vector<Measured>& rows) {
 bool SameSettings(const OnsetSettings& l, const OnsetSettings& r) {
   return std::tie(l.low_hz, l.high_hz, l.side_weight, l.harmonic_only, l.harmonic_frames, l.percussive_bins,
                   l.rise_db, l.floor_frames, l.sustain_frames, l.sustain_bins, l.merge_ms, l.prefer_voice,
-                  l.voicing_weight, l.least_weight, l.window_per_spread, l.min_window_ms, l.max_window_ms,
+                  l.voicing_weight, l.least_weight, l.strength_power, l.clear_margin, l.window_per_spread, l.min_window_ms, l.max_window_ms,
                   l.default_spread_ms) ==
          std::tie(r.low_hz, r.high_hz, r.side_weight, r.harmonic_only, r.harmonic_frames, r.percussive_bins,
                   r.rise_db, r.floor_frames, r.sustain_frames, r.sustain_bins, r.merge_ms, r.prefer_voice,
-                  r.voicing_weight, r.least_weight, r.window_per_spread, r.min_window_ms, r.max_window_ms,
+                  r.voicing_weight, r.least_weight, r.strength_power, r.clear_margin, r.window_per_spread, r.min_window_ms, r.max_window_ms,
                   r.default_spread_ms);
 }
 
 void PrintSettings(const char* title, const OnsetSettings& s) {
   std::printf("%s: band %.0f-%.0f Hz, side weight %.1f, harmonic only %s (%d frames, %d bins), rise %.0f dB "
               "from a floor %d frames back, holding %d frames within %d bins, merged within %.0f ms, %s, "
-              "voicing weight %.1f, least weight %.1f, window %.2f spreads in %lld-%lld ms\n",
+              "voicing weight %.1f, least weight %.1f, strength to %.2f, margin %.1f, window %.2f spreads in %lld-%lld ms\n",
               title, static_cast<double>(s.low_hz), static_cast<double>(s.high_hz), static_cast<double>(s.side_weight),
               s.harmonic_only ? "yes" : "no", s.harmonic_frames, s.percussive_bins, static_cast<double>(s.rise_db),
               s.floor_frames, s.sustain_frames, s.sustain_bins, s.merge_ms,
               s.prefer_voice ? "most voice-like" : "nearest", static_cast<double>(s.voicing_weight),
-              static_cast<double>(s.least_weight), s.window_per_spread, static_cast<long long>(s.min_window_ms),
+              static_cast<double>(s.least_weight), static_cast<double>(s.strength_power),
+              static_cast<double>(s.clear_margin), s.window_per_spread, static_cast<long long>(s.min_window_ms),
               static_cast<long long>(s.max_window_ms));
 }
 

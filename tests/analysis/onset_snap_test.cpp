@@ -11,6 +11,7 @@ namespace {
 
 std::vector<Onset> Plain(const std::vector<std::int64_t>& times_ms) {
   std::vector<Onset> onsets;
+  onsets.reserve(times_ms.size());
   for (const std::int64_t ms : times_ms) onsets.push_back({ms, 1, 1});
   return onsets;
 }
@@ -50,8 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A kick 30 ms from the stamp loses to the voice 50 ms away; a voice onset
 // far out loses to a nearly as voice-like one close by; voicing, when it
-// counts, tips two equally strong onsets; nothing in reach, or a weak onset
-// far out, leaves the stamp.
+// counts, tips two equally strong onsets; strength counts as its square root,
+// so a weak start close by outweighs a loud onset farther out; nothing in
+// reach, a weak onset far out, or two onsets of like weight leave the stamp.
 TEST(MostVoiceLikeOnsetTest, WeighsVoiceAgainstDistance) {
   const OnsetSettings settings{.voicing_weight = 1};
   const SnapWindow window{.reach_ms = 100, .deviation_ms = 40};
@@ -64,7 +66,9 @@ TEST(MostVoiceLikeOnsetTest, WeighsVoiceAgainstDistance) {
       {"near beats far when both are voice", {{1010, 0.8F, 0.8F}, {1090, 1.0F, 0.9F}}, 1010},
       {"voicing tips equal strengths", {{980, 1.0F, 0.1F}, {1030, 1.0F, 0.9F}}, 1030},
       {"out of reach", {{880, 1.0F, 1.0F}, {1120, 1.0F, 1.0F}}, 1000},
+      {"a weak start near beats a loud onset far", {{1005, 0.25F, 1.0F}, {1070, 1.0F, 1.0F}}, 1005},
       {"a weak onset far out weighs too little", {{1070, 0.5F, 1.0F}}, 1000},
+      {"two of like weight leave it unclear", {{980, 1.0F, 1.0F}, {1030, 1.0F, 1.0F}}, 1000},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(SnapToOnset(1000, c.onsets, window, settings), c.snapped_ms) << c.name;
