@@ -39,9 +39,11 @@ struct OnsetSettings {
   // off): each bin's level is no more than the least it keeps over them,
   // within sustain_bins either side. A drum hit is gone by then, so a hit
   // just before a word no longer lifts the time median early and pulls the
-  // word's start 20-50 ms before it. At most harmonic_frames / 2 + 1.
+  // word's start 20-50 ms before it. At most harmonic_frames / 2 + 1. Each
+  // bin on its own (0) snaps a little closer than with its neighbours on the
+  // accuracy bench: a consonant's noise holds in few bins at once.
   int sustain_frames = 8;
-  int sustain_bins = 2;
+  int sustain_bins = 0;
   // Rises closer than this, in any parts, are one onset, the earliest. At
   // 20 ms the bench's stamps snap worse: more onsets, more wrong choices.
   double merge_ms = 50;

@@ -243,7 +243,7 @@ std::vector<Measured> MeasureIdeas(const Fixtures& fixtures, const Calibration& 
       [](const std::vector<float>& mid, const std::vector<float>&) { return DetectToday(mid); });
   // Every field set, so a row means the same whatever the app's settings.
   OnsetSettings s{.low_hz = 0, .high_hz = 8000, .side_weight = 0, .harmonic_only = false, .floor_frames = 8,
-                  .sustain_frames = 0, .merge_ms = 50, .prefer_voice = false, .least_weight = 0,
+                  .sustain_frames = 0, .sustain_bins = 2, .merge_ms = 50, .prefer_voice = false, .least_weight = 0,
                   .strength_power = 1, .clear_margin = 1, .window_per_spread = 2.0, .min_window_ms = 150, .max_window_ms = 150};
   add("level rise 0-8 kHz, nearest", s, VoiceDetector(s));
   s.low_hz = 150;
@@ -274,6 +274,8 @@ std::vector<Measured> MeasureIdeas(const Fixtures& fixtures, const Calibration& 
   add("+ strength as its square root", s, VoiceDetector(s));
   s.clear_margin = 2;
   add("+ twice the runner-up's weight", s, VoiceDetector(s));
+  s.sustain_bins = 0;
+  add("+ holds in each bin on its own", s, VoiceDetector(s));
   const auto vary = [&](const std::string& name, const std::function<void(OnsetSettings&)>& change) {
     OnsetSettings v = s;
     change(v);
@@ -294,7 +296,7 @@ std::vector<Measured> MeasureIdeas(const Fixtures& fixtures, const Calibration& 
   vary("time median 9 frames", [](OnsetSettings& v) { v.harmonic_frames = 9; });
   vary("holds 32 ms", [](OnsetSettings& v) { v.sustain_frames = 4; });
   vary("holds 72 ms", [](OnsetSettings& v) { v.sustain_frames = 9; });
-  vary("holds in its own bin", [](OnsetSettings& v) { v.sustain_bins = 0; });
+  vary("holds within 2 bins either side", [](OnsetSettings& v) { v.sustain_bins = 2; });
   vary("rises 20 ms apart are two", [](OnsetSettings& v) { v.merge_ms = 20; });
   return rows;
 }
