@@ -37,12 +37,14 @@ struct OnsetSettings {
   int floor_frames = 8;
   // A sound counts from where it holds for sustain_frames (8 ms each; 0:
   // off): each bin's level is no more than the least it keeps over them,
-  // within sustain_bins either side. A drum hit is gone by then, so a hit
-  // just before a word no longer lifts the time median early and pulls the
-  // word's start 20-50 ms before it. At most harmonic_frames / 2 + 1. Each
-  // bin on its own (0) snaps a little closer than with its neighbours on the
-  // accuracy bench: a consonant's noise holds in few bins at once.
-  int sustain_frames = 8;
+  // within sustain_bins either side. A drum hit's attack is gone by then, so
+  // a hit just before a word no longer lifts the time median early and pulls
+  // the word's start 20-50 ms before it. At most harmonic_frames / 2 + 1.
+  // 32 ms snaps closer than 64 on the accuracy bench: a short syllable's
+  // consonant holds only briefly. Each bin on its own (0) snaps a little
+  // closer than with its neighbours: a consonant's noise holds in few bins
+  // at once.
+  int sustain_frames = 4;
   int sustain_bins = 0;
   // Rises closer than this, in any parts, are one onset, the earliest. At
   // 20 ms the bench's stamps snap worse: more onsets, more wrong choices.

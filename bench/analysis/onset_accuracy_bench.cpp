@@ -276,6 +276,8 @@ std::vector<Measured> MeasureIdeas(const Fixtures& fixtures, const Calibration& 
   add("+ twice the runner-up's weight", s, VoiceDetector(s));
   s.sustain_bins = 0;
   add("+ holds in each bin on its own", s, VoiceDetector(s));
+  s.sustain_frames = 4;
+  add("+ holds 32 ms", s, VoiceDetector(s));
   const auto vary = [&](const std::string& name, const std::function<void(OnsetSettings&)>& change) {
     OnsetSettings v = s;
     change(v);
@@ -294,7 +296,7 @@ std::vector<Measured> MeasureIdeas(const Fixtures& fixtures, const Calibration& 
   vary("band to 5 kHz", [](OnsetSettings& v) { v.high_hz = 5000; });
   vary("rise 12 dB", [](OnsetSettings& v) { v.rise_db = 12; });
   vary("time median 9 frames", [](OnsetSettings& v) { v.harmonic_frames = 9; });
-  vary("holds 32 ms", [](OnsetSettings& v) { v.sustain_frames = 4; });
+  vary("holds 64 ms", [](OnsetSettings& v) { v.sustain_frames = 8; });
   vary("holds 72 ms", [](OnsetSettings& v) { v.sustain_frames = 9; });
   vary("holds within 2 bins either side", [](OnsetSettings& v) { v.sustain_bins = 2; });
   vary("rises 20 ms apart are two", [](OnsetSettings& v) { v.merge_ms = 20; });
