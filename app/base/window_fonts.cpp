@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace app {
 
 // DejaVu Sans comes before the CJK faces for the Latin letters: WenQuanYi
@@ -13,6 +15,15 @@ QFont WindowFont(int pixel_size) {
   font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK SC"),
                     QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("WenQuanYi Zen Hei")});
   font.setPixelSize(pixel_size);
+  return font;
+}
+
+QFont ScaledFont(QFont font, double factor) {
+  if (font.pixelSize() > 0) {
+    font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * factor)));
+  } else {
+    font.setPointSizeF(font.pointSizeF() * factor);
+  }
   return font;
 }
 

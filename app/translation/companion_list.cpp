@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "app/base/window_fonts.h"
+
 namespace app {
 namespace {
 
@@ -13,13 +15,7 @@ const QColor kCompanionColour(0x60, 0x60, 0x60);
 }  // namespace
 
 void ShowCompanionItems(QListWidget& list, const std::vector<lyrics::LineRole>& roles, bool shown) {
-  // The window's fonts are sized in pixels.
-  QFont smaller = list.font();
-  if (smaller.pixelSize() > 0) {
-    smaller.setPixelSize(std::max(1, static_cast<int>(smaller.pixelSize() * kCompanionScale)));
-  } else {
-    smaller.setPointSizeF(smaller.pointSizeF() * kCompanionScale);
-  }
+  const QFont smaller = ScaledFont(list.font(), kCompanionScale);
   // Rows of two heights: a list of uniform rows would give every row one
   // item's height and clip the others.
   list.setUniformItemSizes(std::none_of(roles.begin(), roles.end(), lyrics::IsCompanion));

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/base/window_fonts.h"
 #include "app/waveform/waveform_painting.h"
 
 namespace app {
@@ -92,9 +93,7 @@ void SpectrogramImage::Draw(const TimeAxis& axis) {
 
 void PaintFrequencyScale(QPainter& painter, const QRect& area) {
   painter.save();
-  QFont font = painter.font();
-  font.setPointSizeF(font.pointSizeF() * 0.75);
-  painter.setFont(font);
+  painter.setFont(ScaledFont(painter.font(), 0.75));
   painter.setPen(QColor(255, 255, 255, 150));
   const struct {
     double hz;

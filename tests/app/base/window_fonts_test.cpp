@@ -38,5 +38,14 @@ TEST(WindowFont, DrawsPinyinTonesAndCjkCharacters) {
   }
 }
 
+// The window's fonts are sized in pixels, which have no point size to scale.
+TEST(ScaledFont, ScalesInTheUnitTheFontIsSizedIn) {
+  EXPECT_EQ(ScaledFont(WindowFont(12), 0.75).pixelSize(), 9);
+  QFont points;
+  points.setPointSizeF(10);
+  EXPECT_DOUBLE_EQ(ScaledFont(points, 0.75).pointSizeF(), 7.5);
+  EXPECT_EQ(ScaledFont(WindowFont(1), 0.5).pixelSize(), 1);
+}
+
 }  // namespace
 }  // namespace app
