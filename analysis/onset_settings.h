@@ -80,6 +80,9 @@ struct OnsetSettings {
   std::int64_t max_window_ms = 150;
   // The spread assumed before any calibration measured one.
   std::int64_t default_spread_ms = 40;
+
+  // Field by field, so a new setting takes part without being listed.
+  bool operator==(const OnsetSettings&) const = default;
 };
 
 }  // namespace analysis

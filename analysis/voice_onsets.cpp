@@ -79,7 +79,7 @@ VoiceOnsetDetector::VoiceOnsetDetector(const OnsetSettings& settings)
   for (SortedWindow& window : over_time_) {
     for (std::size_t i = 0; i < half_frames_; ++i) window.Insert(0);
   }
-  if (sustain_frames_ > 0) widest_ = recent_;
+  if (WidensBins()) widest_ = recent_;
   std::size_t part = 0;
   for (std::size_t k = low_bin_; k < high_bin_; ++k) {
     while (part < std::size(kPartEdgesHz) && static_cast<double>(k) * kBinHz >= kPartEdgesHz[part]) ++part;
@@ -103,11 +103,12 @@ void VoiceOnsetDetector::Finish() {
   PickOnsets();
 }
 
-// Keeps the centre spectrum and its widest neighbour bin by bin (a voice's
-// harmonic glides across bins as its pitch moves), and processes the middle
-// frame once the frames after it are in.
+// Keeps the centre spectrum and, where holding reaches across bins, its
+// widest neighbour bin by bin (a voice's harmonic glides across bins as its
+// pitch moves), and processes the middle frame once the frames after it are
+// in.
 void VoiceOnsetDetector::Push(std::vector<float> centre) {
-  if (sustain_frames_ > 0) {
+  if (WidensBins()) {
     const auto reach = static_cast<std::size_t>(std::max(settings_.sustain_bins, 0));
     std::vector<float> widest(centre.size());
     for (std::size_t k = 0; k < centre.size(); ++k) {
@@ -133,6 +134,8 @@ void VoiceOnsetDetector::Push(std::vector<float> centre) {
 // frames jitter by a few dB from frame to frame, their median does not.
 void VoiceOnsetDetector::ProcessMiddleFrame() {
   const std::vector<float>& centre = recent_[half_frames_];
+  // Each bin on its own holds what it holds in the frames themselves.
+  const std::deque<std::vector<float>>& held = WidensBins() ? widest_ : recent_;
   const std::size_t bins = centre.size();
   const auto half_bins = static_cast<std::size_t>(std::max(settings_.percussive_bins, 1) / 2);
   std::vector<double> energy(parts_.size(), 0.0);
@@ -151,10 +154,8 @@ void VoiceOnsetDetector::ProcessMiddleFrame() {
       const float p2 = percussive * percussive;
       value = h2 + p2 > 0 ? harmonic * h2 / (h2 + p2) : 0.0F;
     }
-    if (sustain_frames_ > 0) {
-      for (std::size_t j = half_frames_; j < half_frames_ + sustain_frames_; ++j) {
-        value = std::min(value, widest_[j][k]);
-      }
+    for (std::size_t j = half_frames_; j < half_frames_ + sustain_frames_; ++j) {
+      value = std::min(value, held[j][k]);
     }
     energy[part_of_bin_[k]] += static_cast<double>(value) * value;
   }

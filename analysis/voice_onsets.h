@@ -28,6 +28,7 @@ class VoiceOnsetDetector : public FrameConsumer {
 
  private:
   void Push(std::vector<float> centre);
+  bool WidensBins() const { return sustain_frames_ > 0 && settings_.sustain_bins > 0; }
   void ProcessMiddleFrame();
   float Voicing(const std::vector<float>& centre);
   float VoicingRise(std::ptrdiff_t start) const;
@@ -39,8 +40,8 @@ class VoiceOnsetDetector : public FrameConsumer {
   std::size_t high_bin_;  // past the last bin of the band
   std::size_t half_frames_;
   std::size_t sustain_frames_;
-  // The centre spectra (band only) of the frames the time median spans, and
-  // each bin's widest neighbour in them.
+  // The centre spectra (band only) of the frames the time median spans, and,
+  // when holding reaches across bins, each bin's widest neighbour in them.
   std::deque<std::vector<float>> recent_;
   std::deque<std::vector<float>> widest_;
   std::size_t frames_in_ = 0;

@@ -315,17 +315,6 @@ const Measured& Best(const std::vector<Measured>& rows) {
                            [&rank](const Measured& l, const Measured& r) { return rank(l) < rank(r); });
 }
 
-bool SameSettings(const OnsetSettings& l, const OnsetSettings& r) {
-  return std::tie(l.low_hz, l.high_hz, l.side_weight, l.harmonic_only, l.harmonic_frames, l.percussive_bins,
-                  l.rise_db, l.floor_frames, l.sustain_frames, l.sustain_bins, l.merge_ms, l.prefer_voice,
-                  l.voicing_weight, l.least_weight, l.strength_power, l.clear_margin, l.window_per_spread, l.min_window_ms, l.max_window_ms,
-                  l.default_spread_ms) ==
-         std::tie(r.low_hz, r.high_hz, r.side_weight, r.harmonic_only, r.harmonic_frames, r.percussive_bins,
-                  r.rise_db, r.floor_frames, r.sustain_frames, r.sustain_bins, r.merge_ms, r.prefer_voice,
-                  r.voicing_weight, r.least_weight, r.strength_power, r.clear_margin, r.window_per_spread, r.min_window_ms, r.max_window_ms,
-                  r.default_spread_ms);
-}
-
 void PrintSettings(const char* title, const OnsetSettings& s) {
   std::printf("%s: band %.0f-%.0f Hz, side weight %.1f, harmonic only %s (%d frames, %d bins), rise %.0f dB "
               "from a floor %d frames back, holding %d frames within %d bins, merged within %.0f ms, %s, "
@@ -429,7 +418,7 @@ int main(int argc, char* argv[]) {
   const OnsetSettings app;
   std::printf("\nchosen: %s%s\n", best.name.c_str(), best.MeetsGoals() ? "" : " (no row meets the goals)");
   PrintSettings("the app runs", app);
-  std::printf("which is %s\n\n", SameSettings(app, best.settings) ? "the one chosen" : "NOT the one chosen");
+  std::printf("which is %s\n\n", app == best.settings ? "the one chosen" : "NOT the one chosen");
   PrintErrorTable(fixtures, app, calibration);
   fs::remove_all(dir);
 }
