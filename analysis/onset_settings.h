@@ -56,6 +56,12 @@ struct OnsetSettings {
   // How much a following rise in pitch confidence adds to an onset's
   // strength when it is weighed: 0 counts strength alone.
   float voicing_weight = 0;
+  // An onset where the held parts dip (a drum hit, see Onset::dip_db) weighs
+  // as if its strength fell by dip_weight times the dip, as an amplitude
+  // (0: not at all): at 2.5 a 12 dB dip leaves 3%, a 1 dB one 75%. A drum
+  // hit just before a word the band hides, as strong as a sung start, then
+  // leaves the stamp where it is.
+  float dip_weight = 2.5F;
   // The weighed voice-likeness (strength times distance weight) an onset
   // needs to take the stamp: a typical onset (strength 1) anywhere in the
   // window, a weak one only near the stamp. A weak onset far out is as
@@ -68,8 +74,9 @@ struct OnsetSettings {
   // The best onset takes the stamp only when it weighs at least this many
   // times the runner-up (1: always). Two onsets of like weight leave it
   // unclear which sound the stamp meant, and a wrong snap costs more than
-  // leaving it: the stamp stays.
-  float clear_margin = 2;
+  // leaving it: the stamp stays. Once drum hits weigh little (dip_weight),
+  // 1.5 snaps a little closer than 2 on the accuracy bench.
+  float clear_margin = 1.5F;
   // The window and the distance weight scale with the user's spread of
   // stamps from calibration, in song time (so half as wide at 0.5x).
   // 1.75 spreads hold 92% of a user's stamps: narrower, and the stamps

@@ -26,7 +26,8 @@ std::int64_t MostVoiceLike(std::int64_t time_ms, std::span<const Onset> near, co
     const double distance = static_cast<double>(onset.ms - time_ms) / window.deviation_ms;
     const double voice = std::pow(static_cast<double>(onset.strength), settings.strength_power) *
                          (1 - settings.voicing_weight + settings.voicing_weight * onset.voicing);
-    const double score = voice * std::exp(-0.5 * distance * distance);
+    const double hit = std::pow(10.0, settings.dip_weight * static_cast<double>(onset.dip_db) / 20);
+    const double score = voice * hit * std::exp(-0.5 * distance * distance);
     if (score > best_score) {
       runner_up = best_score;
       best_score = score;

@@ -22,7 +22,7 @@ SnapWindow WindowFor(const OnsetSettings& settings, std::int64_t spread_ms, doub
 
 // The time a stamp at time_ms takes: with settings.prefer_voice, the onset
 // within the window whose voice-likeness (strength to settings.strength_power,
-// raised by its voicing) times its distance weight is greatest, when that
+// raised by its voicing, lowered by its dip) times its distance weight is greatest, when that
 // exceeds settings.least_weight and is settings.clear_margin times the
 // runner-up's; otherwise the nearest onset, the earlier of two
 // equally near (stamps run late far more often than early). time_ms unchanged

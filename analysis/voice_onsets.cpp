@@ -36,6 +36,12 @@ constexpr double kLeadMs = 3;
 // The voice's fundamental: 80-500 Hz, as autocorrelation lags in samples.
 constexpr std::size_t kShortestPeriod = kSampleRate / 500;
 constexpr std::size_t kLongestPeriod = kSampleRate / 80;
+// An onset's dip: each held part's lowest over kDipFrames from the frame
+// before it, against its mean over the kBaseFrames before those.
+// A part silent then (a top part the filters left empty) has nothing to lose.
+constexpr std::ptrdiff_t kDipFrames = 4;
+constexpr std::ptrdiff_t kBaseFrames = 5;
+constexpr float kHeldAboveDb = kSilenceDb + 10;
 // Pitch confidence after an onset (its vowel, 200 ms) against before it.
 constexpr std::ptrdiff_t kVoicingAfter = 25;
 constexpr std::ptrdiff_t kVoicingBefore = 8;
@@ -222,6 +228,23 @@ void VoiceOnsetDetector::FindRises(const std::vector<float>& levels, const std::
   }
 }
 
+// How far the held parts fall around an onset at ms: the lowest any part
+// drops, 0 when none does.
+float VoiceOnsetDetector::Dip(std::int64_t ms) const {
+  const auto at = static_cast<std::ptrdiff_t>(std::lround((static_cast<double>(ms) - kLeadMs) / kFrameHopMs));
+  float dip = 0;
+  for (const std::vector<float>& part : parts_) {
+    const auto frames = static_cast<std::ptrdiff_t>(part.size());
+    if (at - kBaseFrames - 1 < 0 || at - 1 + kDipFrames > frames) continue;
+    const auto level = [&part](std::ptrdiff_t t) { return part[static_cast<std::size_t>(t)]; };
+    float base = 0;
+    for (std::ptrdiff_t t = at - kBaseFrames - 1; t < at - 1; ++t) base += level(t) / kBaseFrames;
+    if (base < kHeldAboveDb) continue;
+    for (std::ptrdiff_t t = at - 1; t < at - 1 + kDipFrames; ++t) dip = std::min(dip, level(t) - base);
+  }
+  return dip;
+}
+
 // The rises of all parts, in time order; rises within merge_ms of an earlier
 // one are that one, as strong as the stronger. Strengths are scaled so the song's 90th
 // percentile reads 1.
@@ -242,6 +265,7 @@ void VoiceOnsetDetector::PickOnsets() {
     onsets_.push_back(rise);
   }
   if (onsets_.empty()) return;
+  for (Onset& onset : onsets_) onset.dip_db = Dip(onset.ms);
   std::vector<float> strengths;
   for (const Onset& onset : onsets_) strengths.push_back(onset.strength);
   const auto typical = strengths.begin() + static_cast<std::ptrdiff_t>(0.9 * static_cast<double>(strengths.size() - 1));

@@ -33,6 +33,7 @@ class VoiceOnsetDetector : public FrameConsumer {
   float Voicing(const std::vector<float>& centre);
   float VoicingRise(std::ptrdiff_t start) const;
   void FindRises(const std::vector<float>& levels, const std::vector<float>& loudest, std::vector<Onset>& found) const;
+  float Dip(std::int64_t ms) const;
   void PickOnsets();
 
   OnsetSettings settings_;

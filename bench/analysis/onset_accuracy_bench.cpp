@@ -243,7 +243,8 @@ std::vector<Measured> MeasureIdeas(const Fixtures& fixtures, const Calibration& 
       [](const std::vector<float>& mid, const std::vector<float>&) { return DetectToday(mid); });
   // Every field set, so a row means the same whatever the app's settings.
   OnsetSettings s{.low_hz = 0, .high_hz = 8000, .side_weight = 0, .harmonic_only = false, .floor_frames = 8,
-                  .sustain_frames = 0, .sustain_bins = 2, .merge_ms = 50, .prefer_voice = false, .least_weight = 0,
+                  .sustain_frames = 0, .sustain_bins = 2, .merge_ms = 50, .prefer_voice = false, .dip_weight = 0,
+                  .least_weight = 0,
                   .strength_power = 1, .clear_margin = 1, .window_per_spread = 2.0, .min_window_ms = 150, .max_window_ms = 150};
   add("level rise 0-8 kHz, nearest", s, VoiceDetector(s));
   s.low_hz = 150;
@@ -278,6 +279,10 @@ std::vector<Measured> MeasureIdeas(const Fixtures& fixtures, const Calibration& 
   add("+ holds in each bin on its own", s, VoiceDetector(s));
   s.sustain_frames = 4;
   add("+ holds 32 ms", s, VoiceDetector(s));
+  s.dip_weight = 2.5F;
+  add("+ less weight where held parts dip", s, VoiceDetector(s));
+  s.clear_margin = 1.5F;
+  add("+ 1.5 times the runner-up's weight", s, VoiceDetector(s));
   const auto vary = [&](const std::string& name, const std::function<void(OnsetSettings&)>& change) {
     OnsetSettings v = s;
     change(v);
@@ -289,7 +294,7 @@ std::vector<Measured> MeasureIdeas(const Fixtures& fixtures, const Calibration& 
   vary("mid less 3 sides", [](OnsetSettings& v) { v.side_weight = 3; });
   vary("strength as it is", [](OnsetSettings& v) { v.strength_power = 1; });
   vary("strength to the power 0.75", [](OnsetSettings& v) { v.strength_power = 0.75F; });
-  vary("1.5 times the runner-up's weight", [](OnsetSettings& v) { v.clear_margin = 1.5F; });
+  vary("twice the runner-up's weight", [](OnsetSettings& v) { v.clear_margin = 2; });
   vary("3 times the runner-up's weight", [](OnsetSettings& v) { v.clear_margin = 3; });
   vary("floor 32 ms before", [](OnsetSettings& v) { v.floor_frames = 4; });
   vary("pitch confidence rise, weight 0.3", [](OnsetSettings& v) { v.voicing_weight = 0.3F; });
@@ -300,6 +305,8 @@ std::vector<Measured> MeasureIdeas(const Fixtures& fixtures, const Calibration& 
   vary("holds 72 ms", [](OnsetSettings& v) { v.sustain_frames = 9; });
   vary("holds within 2 bins either side", [](OnsetSettings& v) { v.sustain_bins = 2; });
   vary("rises 20 ms apart are two", [](OnsetSettings& v) { v.merge_ms = 20; });
+  vary("dip weight 1.5", [](OnsetSettings& v) { v.dip_weight = 1.5F; });
+  vary("dip weight 3.5", [](OnsetSettings& v) { v.dip_weight = 3.5F; });
   return rows;
 }
 
@@ -318,12 +325,12 @@ const Measured& Best(const std::vector<Measured>& rows) {
 void PrintSettings(const char* title, const OnsetSettings& s) {
   std::printf("%s: band %.0f-%.0f Hz, side weight %.1f, harmonic only %s (%d frames, %d bins), rise %.0f dB "
               "from a floor %d frames back, holding %d frames within %d bins, merged within %.0f ms, %s, "
-              "voicing weight %.1f, least weight %.1f, strength to %.2f, margin %.1f, window %.2f spreads in %lld-%lld ms\n",
+              "voicing weight %.1f, dip weight %.1f, least weight %.1f, strength to %.2f, margin %.1f, window %.2f spreads in %lld-%lld ms\n",
               title, static_cast<double>(s.low_hz), static_cast<double>(s.high_hz), static_cast<double>(s.side_weight),
               s.harmonic_only ? "yes" : "no", s.harmonic_frames, s.percussive_bins, static_cast<double>(s.rise_db),
               s.floor_frames, s.sustain_frames, s.sustain_bins, s.merge_ms,
               s.prefer_voice ? "most voice-like" : "nearest", static_cast<double>(s.voicing_weight),
-              static_cast<double>(s.least_weight), static_cast<double>(s.strength_power),
+              static_cast<double>(s.dip_weight), static_cast<double>(s.least_weight), static_cast<double>(s.strength_power),
               static_cast<double>(s.clear_margin), s.window_per_spread, static_cast<long long>(s.min_window_ms),
               static_cast<long long>(s.max_window_ms));
 }

@@ -53,7 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
 // far out loses to a nearly as voice-like one close by; voicing, when it
 // counts, tips two equally strong onsets; strength counts as its square root,
 // so a weak start close by outweighs a loud onset farther out; nothing in
-// reach, a weak onset far out, or two onsets of like weight leave the stamp.
+// reach, a weak onset far out, or two onsets of like weight leave the stamp;
+// where the held parts dip (a drum hit) an onset weighs next to nothing,
+// alone or beside a weaker start.
 TEST(MostVoiceLikeOnsetTest, WeighsVoiceAgainstDistance) {
   const OnsetSettings settings{.voicing_weight = 1};
   const SnapWindow window{.reach_ms = 100, .deviation_ms = 40};
@@ -69,6 +71,8 @@ TEST(MostVoiceLikeOnsetTest, WeighsVoiceAgainstDistance) {
       {"a weak start near beats a loud onset far", {{1005, 0.25F, 1.0F}, {1070, 1.0F, 1.0F}}, 1005},
       {"a weak onset far out weighs too little", {{1070, 0.5F, 1.0F}}, 1000},
       {"two of like weight leave it unclear", {{980, 1.0F, 1.0F}, {1030, 1.0F, 1.0F}}, 1000},
+      {"a lone hit leaves the stamp", {{1040, 1.0F, 1.0F, -12}}, 1000},
+      {"a weaker start beats a hit", {{960, 1.0F, 1.0F, -12}, {1040, 0.5F, 1.0F}}, 1040},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(SnapToOnset(1000, c.onsets, window, settings), c.snapped_ms) << c.name;

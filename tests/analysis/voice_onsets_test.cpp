@@ -115,6 +115,35 @@ TEST(VoiceOnsetsTest, HitJustBeforeAWordDoesNotMoveItsStart) {
   EXPECT_LT(nearest({.sustain_frames = 0}), 1485);
 }
 
+// A snare-like hit (noise falling away over 60 ms, long enough to hold) and
+// a vowel, each over held chords: both are onsets, but only at the hit do
+// the chords' levels dip, their harmonic part masked by its noise.
+TEST(VoiceOnsetsTest, HeldPartsDipAtAHitNotAtAVowel) {
+  Samples samples(At(3000), 0.0F);
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    double chord = 0;
+    for (const double f : {261.63, 523.25, 1046.5, 3135.96}) {
+      chord += std::sin(2 * std::numbers::pi * f * static_cast<double>(i) / kSampleRate);
+    }
+    samples[i] = static_cast<float>(0.01 * chord);
+  }
+  std::uint32_t state = 7;
+  for (std::size_t i = 0; i < At(250); ++i) {
+    state = state * 1664525U + 1013904223U;
+    const double noise = static_cast<double>(state >> 8) / static_cast<double>(1U << 23) - 1;
+    samples[At(1000) + i] += static_cast<float>(0.3 * std::exp(-static_cast<double>(i) / static_cast<double>(At(60))) * noise);
+  }
+  AddVowel(samples, 2000, 300, 0.5);
+  const std::vector<Onset> found = Detect(samples);
+  const auto near = [&found](std::int64_t ms) {
+    return std::find_if(found.begin(), found.end(), [ms](const Onset& onset) { return std::abs(onset.ms - ms) < 30; });
+  };
+  ASSERT_NE(near(1000), found.end()) << ::testing::PrintToString(Times(found));
+  ASSERT_NE(near(2000), found.end()) << ::testing::PrintToString(Times(found));
+  EXPECT_LT(near(1000)->dip_db, -6);
+  EXPECT_GT(near(2000)->dip_db, -4);
+}
+
 // Mid less side: a vowel panned hard left (in mid and side alike) is no
 // onset of the centre; the same vowel in the middle is.
 TEST(VoiceOnsetsTest, HearsTheCentreOfTheStereoImage) {
