@@ -79,10 +79,11 @@ struct OnsetSettings {
   float clear_margin = 1.5F;
   // The window and the distance weight scale with the user's spread of
   // stamps from calibration, in song time (so half as wide at 0.5x).
-  // 1.75 spreads hold 92% of a user's stamps: narrower, and the stamps
+  // 2 spreads hold 95% of a user's stamps: narrower, and the stamps
   // farthest out miss even a clean onset; wider, and a stamp reaches more of
-  // the neighbouring sounds than of its own.
-  double window_per_spread = 1.75;
+  // the neighbouring sounds than of its own. With drum hits weighing little
+  // (dip_weight), 2 snaps a little closer than 1.75 on the accuracy bench.
+  double window_per_spread = 2.0;
   std::int64_t min_window_ms = 40;
   std::int64_t max_window_ms = 150;
   // The spread assumed before any calibration measured one.

@@ -283,12 +283,14 @@ std::vector<Measured> MeasureIdeas(const Fixtures& fixtures, const Calibration& 
   add("+ less weight where held parts dip", s, VoiceDetector(s));
   s.clear_margin = 1.5F;
   add("+ 1.5 times the runner-up's weight", s, VoiceDetector(s));
+  s.window_per_spread = 2.0;
+  add("+ window 2 spreads", s, VoiceDetector(s));
   const auto vary = [&](const std::string& name, const std::function<void(OnsetSettings&)>& change) {
     OnsetSettings v = s;
     change(v);
     add("  " + name, v, VoiceDetector(v));
   };
-  vary("window 2 spreads", [](OnsetSettings& v) { v.window_per_spread = 2.0; });
+  vary("window 1.75 spreads", [](OnsetSettings& v) { v.window_per_spread = 1.75; });
   vary("window 1.5 spreads", [](OnsetSettings& v) { v.window_per_spread = 1.5; });
   vary("least weight 0.3", [](OnsetSettings& v) { v.least_weight = 0.3F; });
   vary("mid less 3 sides", [](OnsetSettings& v) { v.side_weight = 3; });
