@@ -1,14 +1,18 @@
 #include "lyrics/clock_text.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
 
 namespace lyrics {
 
+// Written digit by digit: a shift of a long sheet writes a clock per tag, and
+// a formatted print costs several times this.
 std::string MinutesSecondsText(std::int64_t ms) {
-  const long long seconds = std::max<std::int64_t>(ms, 0) / 1000;
-  char text[32];
-  std::snprintf(text, sizeof text, "%02lld:%02lld", seconds / 60, seconds % 60);
+  const std::int64_t seconds = std::max<std::int64_t>(ms, 0) / 1000;
+  const std::int64_t minutes = seconds / 60;
+  std::string text = minutes < 10 ? "0" : "";
+  text += std::to_string(minutes);
+  text += {':', static_cast<char>('0' + seconds % 60 / 10), static_cast<char>('0' + seconds % 10)};
   return text;
 }
 

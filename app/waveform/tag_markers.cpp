@@ -57,10 +57,11 @@ std::span<const TagMarker> TagMarkers::InRange(std::int64_t from_ms, std::int64_
   return {first, last};
 }
 
-const QString& TagMarkers::Label(int line) const {
-  static const QString kNone;
-  if (line < 0 || static_cast<std::size_t>(line) >= labels_.size()) return kNone;
-  return labels_[static_cast<std::size_t>(line)];
+QString TagMarkers::Label(int line) const {
+  if (line < 0 || static_cast<std::size_t>(line) >= labelled_.size() || !labelled_[static_cast<std::size_t>(line)]) {
+    return {};
+  }
+  return LabelOf(ToQt(lyrics::TagPositionsOf(FromQt(document_.findBlockByNumber(line).text())).words));
 }
 
 // The document reports where the change lies after it: the lines from the one
@@ -72,16 +73,16 @@ void TagMarkers::ReadChange(int position, int chars_added) {
   // changed line may have changed with it.
   const int new_count =
       std::min(LineAt(document_, position + chars_added) - first + 2, document_.blockCount() - first);
-  const int line_delta = document_.blockCount() - static_cast<int>(labels_.size());
+  const int line_delta = document_.blockCount() - static_cast<int>(labelled_.size());
   const int old_count = new_count - line_delta;
-  if (old_count < 1 || first + old_count > static_cast<int>(labels_.size())) {
+  if (old_count < 1 || first + old_count > static_cast<int>(labelled_.size())) {
     ReadAll();
     return;
   }
   ForgetLines(first, old_count, line_delta);
-  const auto at = labels_.begin() + first;
-  if (line_delta > 0) labels_.insert(at, static_cast<std::size_t>(line_delta), QString());
-  if (line_delta < 0) labels_.erase(at, at - line_delta);
+  const auto at = labelled_.begin() + first;
+  if (line_delta > 0) labelled_.insert(at, static_cast<std::size_t>(line_delta), false);
+  if (line_delta < 0) labelled_.erase(at, at - line_delta);
 
   std::vector<TagMarker> added;
   ReadLines(first, new_count, added);
@@ -91,7 +92,7 @@ void TagMarkers::ReadChange(int position, int chars_added) {
 }
 
 void TagMarkers::ReadAll() {
-  labels_.assign(static_cast<std::size_t>(document_.blockCount()), QString());
+  labelled_.assign(static_cast<std::size_t>(document_.blockCount()), false);
   by_time_.clear();
   ReadLines(0, document_.blockCount(), by_time_);
   std::sort(by_time_.begin(), by_time_.end(), EarlierMarker);
@@ -104,8 +105,8 @@ void TagMarkers::ReadLines(int first, int count, std::vector<TagMarker>& markers
   std::string_view above = first > 0 ? texts[0] : std::string_view();
   for (std::size_t i = static_cast<std::size_t>(first - from); i < texts.size(); ++i) {
     const int line = from + static_cast<int>(i);
-    QString& label = labels_[static_cast<std::size_t>(line)];
-    label.clear();
+    std::vector<bool>::reference labelled = labelled_[static_cast<std::size_t>(line)];
+    labelled = false;
     const std::string_view text = texts[i];
     // Only a line with a bracket can hold a tag.
     if (text.find_first_of("[<") == std::string_view::npos) {
@@ -126,7 +127,7 @@ void TagMarkers::ReadLines(int first, int count, std::vector<TagMarker>& markers
       markers.push_back({tag.tag.time_ms, line, static_cast<int>(k), MarkerKind::kInlineTag,
                          tag.earliest_ms, tag.latest_ms});
     }
-    if (!tags.line_tags.empty()) label = LabelOf(ToQt(tags.words));
+    labelled = !tags.line_tags.empty();
   }
 }
 

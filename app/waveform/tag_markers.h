@@ -44,8 +44,9 @@ class TagMarkers : public QObject {
   // The markers with from_ms <= time < to_ms, in the same order.
   std::span<const TagMarker> InRange(std::int64_t from_ms, std::int64_t to_ms) const;
   // The first few characters of a tagged line's words: its text less every
-  // time tag.
-  const QString& Label(int line) const;
+  // time tag. Made when asked (only the lines in view are), so an edit of
+  // every line builds none.
+  QString Label(int line) const;
 
  signals:
   // The markers are up to date with an edit of the document.
@@ -54,7 +55,7 @@ class TagMarkers : public QObject {
  private:
   void ReadChange(int position, int chars_added);
   void ReadAll();
-  // Reads lines [first, first + count) into labels_ and appends their markers.
+  // Reads lines [first, first + count) into labelled_ and appends their markers.
   void ReadLines(int first, int count, std::vector<TagMarker>& markers);
   // Drops the markers of the old lines [first, first + old_count) and
   // renumbers the lines after them by line_delta.
@@ -62,8 +63,9 @@ class TagMarkers : public QObject {
 
   QTextDocument& document_;
   std::vector<TagMarker> by_time_;
-  // One entry per line of the document; empty for a line without tags.
-  std::vector<QString> labels_;
+  // One entry per line of the document: whether the line has a label (leading
+  // tags of its own, as no companion has).
+  std::vector<bool> labelled_;
 };
 
 }  // namespace app

@@ -59,6 +59,8 @@ TEST(TagMarkers, FollowEveryKindOfEditAsAFreshReadingWould) {
     const char* name;
     std::function<void(QPlainTextEdit&)> edit;
   } edits[] = {
+      {"line below turns companion", [](QPlainTextEdit& e) { ReplaceRange(e, 0, 0, 10, "[00:20.00][00:30.00]"); }},
+      {"companion back on its own", [](QPlainTextEdit& e) { e.undo(); }},
       {"stamp", [](QPlainTextEdit& e) { ReplaceRange(e, 2, 0, 0, "[00:09.00]"); }},
       {"second stamp", [](QPlainTextEdit& e) { ReplaceRange(e, 2, 0, 0, "[00:40.00]"); }},
       {"typing breaks a tag", [](QPlainTextEdit& e) { ReplaceRange(e, 0, 3, 1, "x"); }},
