@@ -39,6 +39,26 @@ int LineAt(const QTextDocument& document, int position) {
   return block.isValid() ? block.blockNumber() : document.blockCount() - 1;
 }
 
+// Appends the markers of one line, given the line above it; returns whether
+// the line has a label.
+bool ReadLine(std::string_view above, std::string_view text, int line, std::vector<TagMarker>& markers) {
+  // Only a line with a bracket can hold a tag.
+  if (text.find_first_of("[<") == std::string_view::npos) return false;
+  // A translation or romanization at its line's time moves with that line:
+  // no markers or label of its own.
+  if (lyrics::IsTimedCompanion(above, text)) return false;
+  const lyrics::LineTagPositions tags = lyrics::TagPositionsOf(text);
+  for (std::size_t k = 0; k < tags.line_tags.size(); ++k) {
+    markers.push_back({tags.line_tags[k].time_ms, line, static_cast<int>(k), MarkerKind::kLineTag});
+  }
+  for (std::size_t k = 0; k < tags.inline_tags.size(); ++k) {
+    const lyrics::InlineTagPosition& tag = tags.inline_tags[k];
+    markers.push_back({tag.tag.time_ms, line, static_cast<int>(k), MarkerKind::kInlineTag,
+                       tag.earliest_ms, tag.latest_ms});
+  }
+  return !tags.line_tags.empty();
+}
+
 }  // namespace
 
 TagMarkers::TagMarkers(QTextDocument& document, QObject* parent) : QObject(parent), document_(document) {
@@ -55,6 +75,16 @@ std::span<const TagMarker> TagMarkers::InRange(std::int64_t from_ms, std::int64_
   const auto first = std::lower_bound(by_time_.begin(), by_time_.end(), from_ms, by_time);
   const auto last = std::lower_bound(first, by_time_.end(), std::max(from_ms, to_ms), by_time);
   return {first, last};
+}
+
+std::optional<TagMarker> TagMarkers::FirstOfLine(int line) const {
+  if (line < 0 || line >= document_.blockCount()) return std::nullopt;
+  const int from = std::max(line - 1, 0);
+  const SheetLineTexts texts(document_, from, line + 1 - from);
+  std::vector<TagMarker> markers;
+  ReadLine(line > 0 ? texts[0] : std::string_view(), texts[texts.size() - 1], line, markers);
+  if (markers.empty()) return std::nullopt;
+  return *std::min_element(markers.begin(), markers.end(), EarlierMarker);
 }
 
 QString TagMarkers::Label(int line) const {
@@ -102,32 +132,10 @@ void TagMarkers::ReadLines(int first, int count, std::vector<TagMarker>& markers
   // The line above too: a companion is known by the line it follows.
   const int from = std::max(first - 1, 0);
   const SheetLineTexts texts(document_, from, first + count - from);
-  std::string_view above = first > 0 ? texts[0] : std::string_view();
   for (std::size_t i = static_cast<std::size_t>(first - from); i < texts.size(); ++i) {
     const int line = from + static_cast<int>(i);
-    std::vector<bool>::reference labelled = labelled_[static_cast<std::size_t>(line)];
-    labelled = false;
-    const std::string_view text = texts[i];
-    // Only a line with a bracket can hold a tag.
-    if (text.find_first_of("[<") == std::string_view::npos) {
-      above = std::string_view();
-      continue;
-    }
-    // A translation or romanization at its line's time moves with that line:
-    // no markers or label of its own.
-    const bool companion = lyrics::IsTimedCompanion(above, text);
-    above = text;
-    if (companion) continue;
-    const lyrics::LineTagPositions tags = lyrics::TagPositionsOf(text);
-    for (std::size_t k = 0; k < tags.line_tags.size(); ++k) {
-      markers.push_back({tags.line_tags[k].time_ms, line, static_cast<int>(k), MarkerKind::kLineTag});
-    }
-    for (std::size_t k = 0; k < tags.inline_tags.size(); ++k) {
-      const lyrics::InlineTagPosition& tag = tags.inline_tags[k];
-      markers.push_back({tag.tag.time_ms, line, static_cast<int>(k), MarkerKind::kInlineTag,
-                         tag.earliest_ms, tag.latest_ms});
-    }
-    labelled = !tags.line_tags.empty();
+    labelled_[static_cast<std::size_t>(line)] =
+        ReadLine(i > 0 ? texts[i - 1] : std::string_view(), texts[i], line, markers);
   }
 }
 

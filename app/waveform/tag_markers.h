@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -43,6 +44,8 @@ class TagMarkers : public QObject {
   std::span<const TagMarker> All() const { return by_time_; }
   // The markers with from_ms <= time < to_ms, in the same order.
   std::span<const TagMarker> InRange(std::int64_t from_ms, std::int64_t to_ms) const;
+  // The line's first marker in that order, read from the line itself.
+  std::optional<TagMarker> FirstOfLine(int line) const;
   // The first few characters of a tagged line's words: its text less every
   // time tag. Made when asked (only the lines in view are), so an edit of
   // every line builds none.

@@ -4,8 +4,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
-#include <algorithm>
-#include <span>
+#include <optional>
 
 #include "app/commands/command_guard.h"
 #include "app/player/playback_clock.h"
@@ -84,10 +83,7 @@ void WaveformController::FollowCaret() {
   const int line = sheet_.textCursor().blockNumber();
   view_.SetCaretLine(line);
   if (playing_) return;
-  const std::span<const TagMarker> markers = markers_->All();
-  const auto first = std::find_if(markers.begin(), markers.end(),
-                                  [line](const TagMarker& marker) { return marker.line == line; });
-  if (first != markers.end()) view_.ShowTimeMs(first->time_ms);
+  if (const std::optional<TagMarker> first = markers_->FirstOfLine(line)) view_.ShowTimeMs(first->time_ms);
 }
 
 void WaveformController::Seek(std::int64_t position_ms) {

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLine>
 #include <QPainter>
 #include <QRect>
@@ -37,20 +38,36 @@ void PaintMarkerLine(QPainter& painter, const QRect& area, const TagMarker& mark
   painter.drawLine(x, span.top(), x, span.bottom());
 }
 
-// Inline tags go unlabelled: their line's label stands at its line tag.
-QString LabelOf(const TagMarkers& markers, const TagMarker& marker) {
-  return marker.kind == MarkerKind::kLineTag ? markers.Label(marker.line) : QString();
-}
+// The labels of one painting, each line's made once: a line stamped over and
+// over holds hundreds of markers, and its label is read from its text.
+class LineLabels {
+ public:
+  explicit LineLabels(const TagMarkers& markers) : markers_(markers) {}
+
+  // Inline tags go unlabelled: their line's label stands at its line tag.
+  QString Of(const TagMarker& marker) {
+    if (marker.kind != MarkerKind::kLineTag) return {};
+    const auto made = made_.constFind(marker.line);
+    if (made != made_.constEnd()) return *made;
+    return *made_.insert(marker.line, markers_.Label(marker.line));
+  }
+
+ private:
+  const TagMarkers& markers_;
+  QHash<int, QString> made_;
+};
 
 class LabelPlacer {
  public:
   LabelPlacer(QPainter& painter, const QRect& area, LabelTexts& texts)
       : painter_(painter), texts_(texts), top_(area.top() + 1), right_(area.right()) {}
 
-  // Labels left to right; one that would overlap the last is left out.
+  // Labels left to right; one that would overlap the last is left out. A
+  // zoomed-out row holds thousands of markers: ask first, and make only the
+  // labels that fit.
+  bool Fits(int x) const { return x + kLabelGap > last_end_ && x + kLabelGap < right_; }
   void Place(int x, const QString& label) {
-    if (label.isEmpty() || x + kLabelGap <= last_end_ || x + kLabelGap >= right_) return;
-    Draw(x, label);
+    if (!label.isEmpty() && Fits(x)) Draw(x, label);
   }
 
   // Drawn over whatever is there.
@@ -116,6 +133,7 @@ void PaintMarkers(QPainter& painter, const QRect& area, const TimeAxis& axis, co
   painter.save();
   painter.setClipRect(area);
   LabelPlacer labels(painter, area, label_texts);
+  LineLabels line_labels(markers);
   const auto is_dragged = [&](const TagMarker& marker) {
     return emphasis.drag && SameMarker(marker, emphasis.drag->marker);
   };
@@ -129,19 +147,19 @@ void PaintMarkers(QPainter& painter, const QRect& area, const TimeAxis& axis, co
     const int x = ColumnX(axis.X(marker.time_ms));
     PaintMarkerLine(painter, area, marker, x, kMarkerColor, 1);
     painter.setPen(kLabelColor);
-    labels.Place(x, LabelOf(markers, marker));
+    if (labels.Fits(x)) labels.Place(x, line_labels.Of(marker));
   }
   for (const TagMarker* marker : standing_out) {
     const int x = ColumnX(axis.X(marker->time_ms));
     PaintMarkerLine(painter, area, *marker, x, kCaretMarkerColor, 2);
     painter.setPen(kCaretMarkerColor);
-    labels.Force(x, LabelOf(markers, *marker));
+    labels.Force(x, line_labels.Of(*marker));
   }
   if (emphasis.drag) {
     const int x = ColumnX(axis.X(emphasis.drag->time_ms));
     PaintMarkerLine(painter, area, emphasis.drag->marker, x, kCaretMarkerColor, 2);
     painter.setPen(kCaretMarkerColor);
-    labels.Force(x, LabelOf(markers, emphasis.drag->marker));
+    labels.Force(x, line_labels.Of(emphasis.drag->marker));
   }
   painter.restore();
 }

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/waveform/tag_markers.h"
@@ -93,9 +95,14 @@ TEST(TagMarkers, FollowEveryKindOfEditAsAFreshReadingWould) {
     SCOPED_TRACE(step.name);
     step.edit(editor);
     const TagMarkers fresh(*editor.document());
-    EXPECT_EQ(Markers(markers), Markers(fresh));
+    const std::vector<TagMarker> expected = Markers(fresh);
+    EXPECT_EQ(Markers(markers), expected);
     for (int line = 0; line < editor.document()->blockCount(); ++line) {
       EXPECT_EQ(markers.Label(line), fresh.Label(line)) << "line " << line;
+      const auto first = std::find_if(expected.begin(), expected.end(),
+                                       [line](const TagMarker& marker) { return marker.line == line; });
+      EXPECT_EQ(markers.FirstOfLine(line),
+                first == expected.end() ? std::nullopt : std::optional<TagMarker>(*first)) << "line " << line;
     }
   }
   EXPECT_TRUE(markers.All().empty());
