@@ -60,8 +60,9 @@ fuzz: deps
 	    fuzz-corpus/$$(basename $$f) || exit 1; \
 	done
 
+# The precompiled headers' own sources (under CMakeFiles/) are left out.
 tidy: build
-	run-clang-tidy -quiet -p $(BUILD) '/(lyrics|tags|gapless|formats|analysis|playback|app)/'
+	run-clang-tidy -quiet -p $(BUILD) '^(?!.*/CMakeFiles/).*/(lyrics|tags|gapless|formats|analysis|playback|app)/'
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD) $(DEB_BUILD)
